@@ -21,13 +21,24 @@ class Occluders:
         hits = (self._tree.ray_cast(origin, ray, reach)[3] for ray in np.asarray(directions).tolist())
         return np.array([reach if hit is None else hit for hit in hits])
 
+    def distance_to(self, point, reach):
+        """How far the nearest surface is, up to `reach`."""
+        distance = self._tree.find_nearest(tuple(point), reach)[3]
+        return reach if distance is None else distance
+
+    def buried(self, points, normals, lift=0.0025):
+        """Whether each point of a surface is sunk in another solid: it sees nothing but the backs of faces."""
+
+        def sees_only_backs(origin, fan):
+            hits = ((ray, self._tree.ray_cast(tuple(origin), ray)[1]) for ray in fan.tolist())
+            return all(normal is not None and normal.dot(ray) > 0 for ray, normal in hits)
+
+        return np.array([sees_only_backs(*pair) for pair in zip(points + normals * lift, _fans(normals, 6))])
+
     def openness(self, points, normals, reach, rays=32, lift=0.0025):
         """From 0 (shut in) to 1 (open) for each point. What is nearer darkens more; beyond `reach`, not at all."""
-        across = perpendicular(normals)
-        bases = np.stack([across, np.cross(normals, across), normals], 1)
-        fan = _hemisphere(rays)
-        travelled = [self.distances(p, fan @ basis, reach) for p, basis in zip(points + normals * lift, bases)]
-        return np.mean((np.array(travelled) / reach) ** 2, 1)
+        travelled = [self.distances(p, fan, reach) for p, fan in zip(points + normals * lift, _fans(normals, rays))]
+        return np.mean((np.reshape(travelled, (-1, rays)) / reach) ** 2, 1)
 
 
 def bake(meshes, reach, occluders=None, rays=32, blur=1, lift=0.0025):
@@ -52,8 +63,10 @@ def blurred(mesh, values, passes):
     return values
 
 
-def _hemisphere(count):
-    """Evenly spread directions about +z, denser where light counts for more."""
+def _fans(normals, count):
+    """Yields directions spread over each normal's hemisphere, denser where light counts for more."""
     index = np.arange(count) + 0.5
     radius, angle = np.sqrt(index / count), index * GOLDEN_ANGLE
-    return stack(radius * np.cos(angle), radius * np.sin(angle), np.sqrt(1 - radius**2))
+    fan = stack(radius * np.cos(angle), radius * np.sin(angle), np.sqrt(1 - radius**2))
+    across = perpendicular(normals)
+    return (fan @ basis for basis in np.stack([across, np.cross(normals, across), normals], 1))

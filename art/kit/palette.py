@@ -36,3 +36,8 @@ def linear(color):
 def mix(a, b, t):
     """A linear colour between two; an array of t gives a colour for each."""
     return linear(a) + (linear(b) - linear(a)) * np.asarray(t, float)[..., None]
+
+
+def to_srgb(values):
+    """Linear values from 0 to 1 as a picture stores them, also from 0 to 1."""
+    return np.where(values <= 0.0031308, values * 12.92, 1.055 * np.power(values, 1 / 2.4) - 0.055)

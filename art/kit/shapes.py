@@ -1,8 +1,8 @@
 """The shapes that models are built from, all with smooth outward normals."""
 import numpy as np
 
-from kit import curves
-from kit.mesh import Mesh
+from kit import curves, outlines
+from kit.mesh import Mesh, merge
 from kit.vectors import direction, length, normalized, stack
 
 
@@ -81,6 +81,20 @@ def box(size, bevel, segments=2):
     bottom = len(sides.positions) - 1 - top
     lids = [lid[triangle] for lid in (top, bottom) for triangle in ([0, 1, 2], [0, 2, 3])]
     return sides.but(triangles=np.vstack([sides.triangles, lids]))
+
+
+def slab(outline, depth, bevel, segments=2, rounded_back=False):
+    """An outline drawn out from z = 0 to `depth`, with a rounded front edge. The back is open unless rounded."""
+    quarter = curves.arc(1, 90, 0, segments + 1)
+    back = quarter[::-1] * (1, -1) if rounded_back else np.array([(1.0, 0.0)])
+    outwards, forwards = np.vstack([quarter, back]).T[..., None]
+    heights = forwards * bevel + np.repeat([depth - bevel, bevel * rounded_back], [len(quarter), len(back)])[:, None]
+    normals = outlines.outward_normals(outline)
+    rings = outline + normals * (outwards[..., None] - 1) * bevel
+    points = stack(rings[..., 0], rings[..., 1], heights)
+    sides = grid(points, wrap=True, normals=stack(normals[:, 0] * outwards, normals[:, 1] * outwards, forwards))
+    lids = [polygon(rings[0]).moved(0, 0, depth)] + [polygon(rings[-1]).flipped()] * rounded_back
+    return merge(sides, lids)
 
 
 def sweep(path, section, scale=1, up=None, closed=False, wrap=True):

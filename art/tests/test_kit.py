@@ -5,7 +5,7 @@ import unittest
 
 import numpy as np
 
-from kit import sdf, shapes
+from kit import outlines, sdf, shapes
 from kit.gltf import Channel, Clip, Node, encode
 from kit.mesh import Mesh
 from kit.transforms import rotation_matrix
@@ -39,6 +39,7 @@ class ShapeTest(unittest.TestCase):
             "cylinder": (shapes.cylinder(1, 2, 0.01, 48), 2 * np.pi),
             "box": (shapes.box((1, 2, 3), 0.02), 6),
             "mirrored box": (shapes.box((1, 2, 3), 0.02, 1).rotated(10, 20, 30).mirrored(), 6),
+            "slab": (shapes.slab(outlines.rounded_rectangle(2, 3, 0.1), 2, 0.02, rounded_back=True), 12),
             "rod": (shapes.rod([(0, 0, 0), (0, 9, 0)], 0.5, 48), np.pi * (9 / 4 + 1 / 6)),
             "ring": (shapes.ring(2, 0.5, 48, 48), np.pi**2),
         }
