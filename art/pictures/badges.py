@@ -63,7 +63,8 @@ def _hair_lock():
     locks = [hair.Lock(hair.wave(x, -36, length, 6, drift), 21, root=0.3) for x, length, drift in
              ((-3, 66, -13), (3, 68, 19), (0, 76, 3))]
     tie = bevelled(rect(-10, -40, 20, 10, 5, "#d0d0d0"), "#808080", 2)
-    yield centred("ui/hair_lock", 88, outlined("".join(lock.painted(hair.PLAIN) for lock in locks) + tie, "#909090", 1.2))
+    yield centred("ui/hair_lock", 88, outlined("".join(lock.painted(hair.PLAIN) for lock in locks) + tie, "#909090",
+                                               1.2))
     yield centred("ui/hair_lock_gloss", 88, group(locks[-1].gloss("#fff"), opacity=0.7))
 
 

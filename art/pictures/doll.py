@@ -22,13 +22,16 @@ def face():
     cheek = circle(33, 24, 15, radial("#ff7f9390", "#ff7f9300"))
     mouth = (path("M-14,32 Q0,35 14,32 C10,47 -10,47 -14,32Z", "#e8466f")
              + path("M-10.5,34 Q0,36.5 10.5,34 C6,41 -6,41 -10.5,34Z", "#fff"))
-    return (mirrored(bevelled(ellipse(54, 9, 8, 11, SKIN.base), SKIN.lip, 3)) + bevelled(path(_FACE, SKIN.face), SKIN.lip, 6, 0.2)
+    return (mirrored(bevelled(ellipse(54, 9, 8, 11, SKIN.base), SKIN.lip, 3))
+            + bevelled(path(_FACE, SKIN.face), SKIN.lip, 6, 0.2)
             + mirrored(cheek) + _eye(-1) + _eye(1) + line("M-3.5,22 Q0,25 3.5,22", SKIN.lip, 2) + mouth)
 
 
 def shoulders():
-    cape = bevelled(path("M-66,104 C-62,80 -38,72 -16,68 H16 C38,72 62,80 66,104 C40,114 -40,114 -66,104Z", TEAL.face), TEAL.lip, 6)
-    neck = path("M-14,40 H14 V64 Q16,70 24,71 C18,94 -18,94 -24,71 Q-16,70 -14,64Z", vertical((0.25, SKIN.lip), (0.6, SKIN.base)))
+    cape = bevelled(path("M-66,104 C-62,80 -38,72 -16,68 H16 C38,72 62,80 66,104 C40,114 -40,114 -66,104Z",
+                         TEAL.face), TEAL.lip, 6)
+    neck = path("M-14,40 H14 V64 Q16,70 24,71 C18,94 -18,94 -24,71 Q-16,70 -14,64Z",
+                vertical((0.25, SKIN.lip), (0.6, SKIN.base)))
     return cape + neck
 
 
@@ -36,14 +39,16 @@ def back_hair(dye, length):
     """The hair behind the head, down to y = `length`."""
     colours, shade, _ = dye
     mass = rect(-72, -20, 144, length + 18, 20, vertical(shade, colours[0])) + ellipse(0, -28, 70, 64, colours[0])
-    locks = [Lock([(0, -85), (44, -68), (67, -22), (70 + out / 2, length * 0.4), (66 + out, length * 0.78), (48 + out * 2, length)],
+    locks = [Lock([(0, -85), (44, -68), (67, -22), (70 + out / 2, length * 0.4), (66 + out, length * 0.78),
+                   (48 + out * 2, length)],
                   34).painted(dye, 0.3) for out in (9, -3)]
     return mass + mirrored("".join(locks))
 
 
 def fringe(dye):
     ends = ((54, 8, 52), (36, -12, 36), (17, -14, 18))
-    half = "".join(Lock([(x * 0.05, -84), (bulge * 0.72, -68), (bulge * 1.04, -40), (x, y)], 29, 0.3, 0.66).painted(dye, 0.42)
+    half = "".join(Lock([(x * 0.05, -84), (bulge * 0.72, -68), (bulge * 1.04, -40), (x, y)], 29, 0.3,
+                        0.66).painted(dye, 0.42)
                    for x, y, bulge in ends)
     middle = Lock([(0, -86), (-1, -62), (-1, -38), (1, -13)], 28, 0.3, 0.66).painted(dye, 0.45)
     return shadowed(mirrored(half) + middle, 2, 3, "#a04a48", 0.45)

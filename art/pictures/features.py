@@ -26,7 +26,8 @@ def _twinkles(*spots):
 
 def _tress(x, y, length, dye, spread=24, width=38):
     """Three locks from one root."""
-    return "".join(Lock(wave(x + side * 4, y, length * (1 - 0.1 * abs(side)), length / 18, side * spread), width, 0.25).painted(dye)
+    return "".join(Lock(wave(x + side * 4, y, length * (1 - 0.1 * abs(side)), length / 18, side * spread), width,
+                        0.25).painted(dye)
                    for side in (1, -1, 0))
 
 
@@ -45,7 +46,8 @@ def _bangs():
 
 def _scissors():
     blade = _toy(path("M-13,14 C-18,-30 -12,-74 2,-108 C10,-70 14,-26 10,14Z", STEEL.face), STEEL, 4)
-    grip = _toy(line("M0,12 C0,30 2,38 6,46", PINK.base, 17) + ellipse(8, 70, 19, 24, "none", stroke=PINK.face, stroke_width=14), PINK, 4)
+    grip = _toy(line("M0,12 C0,30 2,38 6,46", PINK.base, 17)
+                + ellipse(8, 70, 19, 24, "none", stroke=PINK.face, stroke_width=14), PINK, 4)
     half = place(blade + grip + line("M-5,-20 Q-6,-55 0,-80", "#fff", 2.5), turn=-22)
     return mirrored(half) + bead(0, 0, 8, GOLD)
 
@@ -68,18 +70,22 @@ def _ktip():
 
 def _coloring():
     rainbow = (("#ffc247", "#f2458c", "#9a68f2", "#5fd8ff"), "#7a2a8f", "#fff0f6")
-    bristles = _toy(path("M-25,0 H25 L29,44 Q0,52 -29,44Z", vertical((0.3, "#fff"), (0.5, PINK.light), PINK.base)), PINK, 2)
+    bristles = _toy(path("M-25,0 H25 L29,44 Q0,52 -29,44Z", vertical((0.3, "#fff"), (0.5, PINK.light), PINK.base)),
+                    PINK, 2)
     combed = line("M-14,6 L-16,36 M-4,6 L-5,40 M6,6 L7,38 M16,6 L18,36", PINK.lip, 1.5, opacity=0.35)
-    handle = _toy(path("M-7,-92 Q0,-104 7,-92 L10,-44 C12,-30 27,-30 27,-12 H-27 C-27,-30 -12,-30 -10,-44Z", PURPLE.face), PURPLE, 4)
+    handle = _toy(path("M-7,-92 Q0,-104 7,-92 L10,-44 C12,-30 27,-30 27,-12 H-27 C-27,-30 -12,-30 -10,-44Z",
+                       PURPLE.face), PURPLE, 4)
     brush = bristles + combed + handle + _bar(-29, -14, 58, 18, 5, GOLD)
     drops = "".join(place(bevelled(path(DROP, ramp.face), ramp.lip) + glint(-8, 2, 6, -65), x, y, scale)
                     for ramp, x, y, scale in ((PINK, 62, 56, 0.9), (BLUE, 98, 16, 0.62), (GOLD, 96, 90, 0.55)))
-    return _tress(-46, -100, 214, rainbow, 38, 52) + _bar(-68, -112, 44, 20, 10, TEAL) + place(brush, 44, -36, turn=42) + drops
+    return (_tress(-46, -100, 214, rainbow, 38, 52) + _bar(-68, -112, 44, 20, 10, TEAL)
+            + place(brush, 44, -36, turn=42) + drops)
 
 
 def _braiding():
     plait = hair.braid(8, 86, (hair.ROSE, hair.HONEY, hair.VIOLET))
-    whole = _tress(0, 172, 76, hair.ROSE, 22, 30) + ellipse(0, 24, 26, 26, hair.VIOLET[1]) + plait + _bar(-19, 172, 38, 15, 7, TEAL)
+    whole = (_tress(0, 172, 76, hair.ROSE, 22, 30) + ellipse(0, 24, 26, 26, hair.VIOLET[1]) + plait
+             + _bar(-19, 172, 38, 15, 7, TEAL))
     whole += shadowed(place(bow(TEAL), 0, 10, 1.7), 2, 2)
     return place(whole, -44, -84, 0.9, -26) + _twinkles((62, -62, 20), (90, -20, 11), (-70, 54, 15))
 
@@ -91,7 +97,8 @@ def _flower(ramp):
 
 def _accessory():
     band = _toy(line("M-70,96 C-116,10 -84,-52 0,-52 C84,-52 116,10 70,96", PURPLE.face, 19), PURPLE)
-    pearls = "".join(bead(x, y, 7.5, WHITE) for side in (-1, 1) for x, y in ((side * 89, 14), (side * 88, 38), (side * 83, 62)))
+    pearls = "".join(bead(x, y, 7.5, WHITE) for side in (-1, 1)
+                     for x, y in ((side * 89, 14), (side * 88, 38), (side * 83, 62)))
     clip = _bar(-34, -6, 74, 12, 6, GOLD) + place(_toy(path(HEART, TEAL.face), TEAL) + glint(-14, -13, 6), -24, 0, 0.8)
     return (band + pearls + shadowed(place(bow(PINK), 4, -48, 2.7, 6)) + place(_flower(BLUE), -26, 66, 0.9)
             + place(clip, 32, 84, 0.85, 62) + _twinkles((108, -96, 13)))
@@ -104,7 +111,8 @@ def _customization():
     lens = place(line(HEART, PINK.base, 5, "#ff8fbb40") + line("M-19,-10 Q-18,-17 -11,-17", "#fff", 2.5), 26, 6, 0.88)
     pearls = "".join(bead(-x, 62 + y, 5, WHITE) for x, y in (on_circle(29, degrees) for degrees in range(110, 251, 20)))
     pendant = place(_toy(path(HEART, PINK.face), PINK) + glint(-12, -12, 7), 0, 100, 0.4)
-    tiara = _toy(plump("M-28,-72 L-33,-92 L-15,-84 L0,-104 L15,-84 L33,-92 L28,-72 Q0,-80 -28,-72Z", GOLD.face, 5), GOLD, 3)
+    tiara = _toy(plump("M-28,-72 L-33,-92 L-15,-84 L0,-104 L15,-84 L33,-92 L28,-72 Q0,-80 -28,-72Z", GOLD.face, 5),
+                 GOLD, 3)
     head = (bun + cap + doll.shoulders() + doll.face() + doll.parting(hair.CHESTNUT) + mirrored(earring + lens)
             + pearls + pendant + tiara + bead(0, -86, 5, PINK))
     return head + _twinkles((94, -66, 18), (-96, -40, 13), (100, 44, 10))

@@ -67,7 +67,8 @@ def _mini_games():
     face = path("M-18,0 H-11 L-8,-12 L-6,0 H6 L8,-12 L11,0 H18 C19,14 15,20 13,26 H-13 C-15,20 -19,14 -18,0Z", HOLE)
     chin = without(path("M-14.5,3.5 H14.5 C15,19 8,28 0,28 C-8,28 -15,19 -14.5,3.5Z"),
                    mirrored(circle(6.5, 11, 2.6, HOLE)) + line("M-4,19 Q0,23 4,19", HOLE, 2.2))
-    blade = circle(-13, 17, 8, "none", stroke=SOLID, stroke_width=5.5) + plump("M-10,9 L15,-27 C16,-16 8,-3 -6,11Z", SOLID, 2.5)
+    blade = (circle(-13, 17, 8, "none", stroke=SOLID, stroke_width=5.5)
+             + plump("M-10,9 L15,-27 C16,-16 8,-3 -6,11Z", SOLID, 2.5))
     strand = "".join(_parted(hair.Lock(hair.wave(0, -11, length, 2.5, drift), 13, root=0.4))
                      for length, drift in ((38, -13), (38, 13), (43, 0)))
     plait = "".join(ellipse(side * 6, y, 7.4, 13, SOLID, side * 36, stroke=HOLE, stroke_width=2.4)
@@ -84,7 +85,8 @@ def _mini_games():
         "ktip": place(_stencil(strand) + rect(-5.5, -31, 11, 18, 5), turn=22),
         "coloring": without(path(DROP), line("M-11,8 A11,11 0 0 0 -2,19", HOLE, 4)),
         "braiding": place(_stencil(plait + tuft + tie), turn=24),
-        "accessory": _stencil(mirrored(plump(BOW_TAIL, SOLID, 1) + line(BOW_LOOP, HOLE, 4) + path(BOW_LOOP, SOLID)) + knot),
+        "accessory": _stencil(mirrored(plump(BOW_TAIL, SOLID, 1) + line(BOW_LOOP, HOLE, 4) + path(BOW_LOOP, SOLID))
+                              + knot),
         "customization": place(gem, -2, 2) + sparkle(21, -20, 10),
     }
 

@@ -42,7 +42,8 @@ class Lock:
 
     def gloss(self, colour, at=0.33):
         slivers = ((-0.5, -0.03, 0.09, 0.11), (-0.08, 0.0, 0.14, 0.17), (0.36, 0.03, 0.08, 0.1))
-        return "".join(path(self.streak(across, at + shift - reach, at + shift + reach, thickness), colour, opacity=0.85)
+        return "".join(path(self.streak(across, at + shift - reach, at + shift + reach, thickness), colour,
+                            opacity=0.85)
                        for across, shift, reach, thickness in slivers)
 
     def painted(self, dye, gloss_at=0.33):
@@ -55,7 +56,8 @@ class Lock:
 
 def wave(x, y, length, sway, drift=0):
     """Points of a lock that hangs from (x, y) in one S-shaped wave and ends `drift` to the side."""
-    return [(x + drift * t + sway * min(1, 3 * t) * np.sin(t * 7.2 - 0.6), y + length * t) for t in np.linspace(0, 1, 12)]
+    return [(x + drift * t + sway * min(1, 3 * t) * np.sin(t * 7.2 - 0.6), y + length * t)
+            for t in np.linspace(0, 1, 12)]
 
 
 def braid(crossings, width, dyes):
@@ -63,7 +65,8 @@ def braid(crossings, width, dyes):
     locks, y = [], 0
     for index in range(crossings):
         size = width * (1 - 0.035 * index)
-        points = np.array([(0.27, -0.02), (0.29, 0.2), (0.13, 0.46), (-0.22, 0.68)]) * (size if index % 2 else -size, size)
+        points = (np.array([(0.27, -0.02), (0.29, 0.2), (0.13, 0.46), (-0.22, 0.68)])
+                  * (size if index % 2 else -size, size))
         locks.append(Lock(points + (0, y), size * 0.42, root=0.05, belly=0.45))
         y += size * 0.26
     # A crossing comes out from under the last one of its own side, and ends under the next one of the other side.

@@ -20,7 +20,8 @@ def write_table(pictures):
             measures = "{} x {} | {} | {}".format(*picture.size, borders, picture.margin)
             rows.setdefault(measures, []).append(Path(picture.name).name)
     prose = README.read_text().partition(TABLE_HEAD)[0]
-    README.write_text(prose + TABLE_HEAD + "".join(f"| {', '.join(names)} | {measures} |\n" for measures, names in rows.items()))
+    README.write_text(prose + TABLE_HEAD + "".join(f"| {', '.join(names)} | {measures} |\n"
+                                                   for measures, names in rows.items()))
 
 
 def main():

@@ -59,5 +59,6 @@ def pictures():
     yield Picture("ui/pill", 48, 44, shadowed(slab(0, 0, 48, 44, 20, WHITE, 4)), SHADOW_MARGIN, (20, 0, 20, 0))
     yield Picture("ui/well", 48, 48, hollow(48, 48, 20), borders=(20, 20, 20, 20))
     yield Picture("ui/rounded", 48, 48, rect(0, 0, 48, 48, 20, "#fff"), borders=(20, 20, 20, 20))
-    field = hollow(48, 48, 20, "#fff", WHITE.lip) + rect(1.5, 1.5, 45, 45, 18.5, "none", stroke=LILAC.base, stroke_width=3)
+    field = (hollow(48, 48, 20, "#fff", WHITE.lip)
+             + rect(1.5, 1.5, 45, 45, 18.5, "none", stroke=LILAC.base, stroke_width=3))
     yield Picture("ui/input", 48, 48, field, borders=(20, 20, 20, 20))

@@ -13,7 +13,8 @@ PENDING = LILAC._replace(light="#bfa6f0", base="#9877d9")
 def _disc(radius, ramp, rim, lip):
     """Its face is centred on the origin, so a glyph of the same centre sits right."""
     outer = radius + rim
-    return shadowed(slab(-outer, -outer, 2 * outer, 2 * outer + lip, outer, WHITE, lip), 2.2, 2) + circle(0, 0, radius, ramp.face)
+    return (shadowed(slab(-outer, -outer, 2 * outer, 2 * outer + lip, outer, WHITE, lip), 2.2, 2)
+            + circle(0, 0, radius, ramp.face))
 
 
 def _connector(name, height, core):

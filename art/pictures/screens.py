@@ -40,15 +40,18 @@ def _swag(half_width, depth):
 
 
 def _tassel():
-    skirt = bevelled(path("M-5,138 H5 C10,150 12,162 12,172 Q0,178 -12,172 C-12,162 -10,150 -5,138Z", GOLD.face), GOLD.lip, 3)
-    return (line("M0,40 V132", GOLD.base, 3.5) + skirt + line("M-2,146 L-4,171 M2,146 L4,171", GOLD.lip, 1.2, opacity=0.6)
+    skirt = bevelled(path("M-5,138 H5 C10,150 12,162 12,172 Q0,178 -12,172 C-12,162 -10,150 -5,138Z", GOLD.face),
+                     GOLD.lip, 3)
+    return (line("M0,40 V132", GOLD.base, 3.5) + skirt
+            + line("M-2,146 L-4,171 M2,146 L4,171", GOLD.lip, 1.2, opacity=0.6)
             + bead(0, 134, 8, GOLD))
 
 
 def _curtain():
     swags = "".join(place(_swag(110, depth), x, 30) for x, depth in ((80, 104), (460, 104), (270, 122)))
     tassels = "".join(place(_tassel(), x) for x in (172, 368))
-    bulbs = "".join(circle(x, 21, 17, radial("#fff7d6", "#fff7d600")) + circle(x, 21, 8, "#fffdf2") for x in range(27, 540, 54))
+    bulbs = "".join(circle(x, 21, 17, radial("#fff7d6", "#fff7d600")) + circle(x, 21, 8, "#fffdf2")
+                    for x in range(27, 540, 54))
     pelmet = rect(-9, -9, 558, 53, 0, vertical("#ffd0de", "#ffa9c5")) + rect(-9, 41, 558, 8, 0, vertical(*GOLD)) + bulbs
     markup = _pleats() + shadowed(tassels + swags, 7, 10, opacity=0.5) + shadowed(pelmet)
     return Picture("ui/curtain", CURTAIN_WIDTH, CURTAIN_HEIGHT, markup, borders=(0, HEM_HEIGHT, 0, VALANCE_HEIGHT))
@@ -57,14 +60,17 @@ def _curtain():
 def _logo():
     letters = (("T", -150, 6, 128, -7), ("r", -101, 2, 104, -4), ("e", -53, -2, 104, -2), ("s", 2, -4, 104, 0),
                ("s", 53, -3, 104, 2), ("e", 109, 0, 104, 4), ("s", 164, 5, 104, 6))
-    word = "".join(place(text(letter, 0, 0, size, vertical("#fff", "#ffe1ee"), stroke=vertical("#fff", "#ffe1ee"), stroke_width=6),
+    word = "".join(place(text(letter, 0, 0, size, vertical("#fff", "#ffe1ee"), stroke=vertical("#fff", "#ffe1ee"),
+                              stroke_width=6),
                          x, y, turn=turn) for letter, x, y, size, turn in letters)
     word = outlined(bevelled(word, "#f7a3c6", 3), PINK.base, 7)
     flow = [(-168, 46), (-110, 32), (-40, 32), (40, 46), (110, 54), (160, 48), (192, 30)]
-    locks = "".join(hair.Lock([(x - trim * index / 6, y + drop * index / 6) for index, (x, y) in enumerate(flow)], width, 0.3)
+    locks = "".join(hair.Lock([(x - trim * index / 6, y + drop * index / 6) for index, (x, y) in enumerate(flow)],
+                              width, 0.3)
                     .painted(hair.HONEY) for drop, trim, width in ((46, 46, 26), (24, 8, 28), (0, 0, 30)))
     backing = rect(-150, -20, 334, 64, 20, "#fff")
-    emblem = outlined(backing + locks + place(bow(PINK), -152, 44, 1.05, -14) + shadowed(word, 0.4, 5, PINK.lip, 1), "#fff", 6)
+    emblem = outlined(backing + locks + place(bow(PINK), -152, 44, 1.05, -14) + shadowed(word, 0.4, 5, PINK.lip, 1),
+                      "#fff", 6)
     twinkles = sparkle(150, -92, 17, GOLD.face) + sparkle(182, -82, 9) + sparkle(-70, -88, 10) + sparkle(-90, 88, 11)
     return Picture("ui/logo", 432, 248, place(shadowed(emblem, 5, 6, INK, 0.5) + twinkles, 214, 118, 0.96))
 
