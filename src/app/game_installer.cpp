@@ -1,0 +1,24 @@
+#include "app/frame_tick/player_loop.hpp"
+
+namespace tresses {
+
+/// All features of the game. Services are built, and so react to events, in the order of the list at the end;
+/// only a service that another one's `Construct` asks for comes earlier.
+struct GameInstaller : Installer {
+  PlayerLoopInstaller playerLoop;
+
+  void InstallBindings(Container& container) override;
+
+  // clang-format off
+  REFLECT(GameInstaller,
+          playerLoop)
+  // clang-format on
+};
+
+REGISTER_TYPE(GameInstaller);
+
+void GameInstaller::InstallBindings(Container& container) {
+  ForEachField<GameInstaller>([&](auto feature) { (this->*feature.pointer).InstallBindings(container); });
+}
+
+}  // namespace tresses

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <typeindex>
+#include <vector>
+
+#include "platform/content/asset.hpp"
+#include "platform/content/codec.hpp"
+#include "platform/core/ambient.hpp"
+
+namespace tresses {
+
+/// The files that the game loads, and the one copy of each asset made from them. Paths are relative to
+/// the content folder; "file#piece" names a piece of a file.
+class Content : public Ambient<Content> {
+ public:
+  /// A file in an earlier folder hides one of the same path in a later folder.
+  explicit Content(std::vector<std::filesystem::path> folders);
+  ~Content();
+
+  static bool Exists(std::string_view path);
+  /// These throw a `ContentError` when the file cannot be read or parsed.
+  static std::string ReadFile(std::string_view path);
+  static Json ReadJson(std::string_view path);
+  /// Every file's path, sorted.
+  static std::vector<std::string> ListFiles();
+
+  /// What the codec of `Asset` is made of.
+  std::shared_ptr<AssetSlot> ReadConfig(const Reader& reader, const std::type_info& expected);
+  std::shared_ptr<AssetSlot> ReadFileReference(const Reader& reader, std::type_index type,
+                                               AssetSlot::Loader loader);
+  static Json WriteReference(AssetSlot* slot);
+
+  /// While all content is being checked, work that play would put off until first use is queued here.
+  bool IsAuditing() const { return _audit != nullptr; }
+  void Audit(std::function<void()> check) { _audit->push_back(std::move(check)); }
+  void SetAuditQueue(std::vector<std::function<void()>>* queue) { _audit = queue; }
+
+ private:
+  struct PendingCheck {
+    std::shared_ptr<AssetSlot> config;
+    Checker checker;
+  };
+
+  std::filesystem::path Locate(std::string_view path) const;
+  std::shared_ptr<AssetSlot> LoadConfigTree(const Reader& reader, const std::type_info& expected);
+  std::shared_ptr<AssetSlot> LoadConfig(const Reader& reader, const std::type_info& expected);
+  std::shared_ptr<AssetSlot> BuildConfig(const Reader& reader, const std::string& path,
+                                         const std::type_info& expected);
+
+  std::vector<std::filesystem::path> _folders;
+  NameMap<std::shared_ptr<AssetSlot>> _configs;
+  std::map<std::pair<std::string, std::type_index>, std::shared_ptr<AssetSlot>> _files;
+  std::vector<PendingCheck>* _pendingChecks = nullptr;  ///< of the configs being loaded together
+  std::vector<std::function<void()>>* _audit = nullptr;
+};
+
+}  // namespace tresses

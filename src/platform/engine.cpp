@@ -1,0 +1,61 @@
+#include "platform/engine.hpp"
+
+#include "platform/core/random.hpp"
+#include "platform/host/application.hpp"
+#include "platform/project.hpp"
+#include "platform/scene/layers.hpp"
+#include "platform/scene/routines.hpp"
+#include "platform/scene/scenes.hpp"
+#include "platform/scene/world.hpp"
+#include "platform/store/store.hpp"
+
+namespace tresses {
+
+/// Each may use those above it, from its start to its end. The scenes come last, so they end first.
+struct Engine::Systems {
+  const EngineOptions options;
+  IDevice& device;
+  Systems(EngineOptions given, IDevice& machine) : options(std::move(given)), device(machine) {}
+
+  Application application{device};
+  Time time;
+  Random random{options.seed};
+  Input input;
+  Content content{options.contentFolders};
+  Asset<ProjectConfig> project = LoadAsset<ProjectConfig>(ProjectConfig::kPath);
+  Layers layers{project->layers, project->tags};
+  Store store{options.dataFolder.empty() ? nullptr : OpenSaveFolder(options.dataFolder)};
+  Routines routines;
+  World world;
+  Scenes scenes{project->scenes};
+};
+
+Engine::Engine(const EngineOptions& options, IDevice& device)
+    : _systems(std::make_unique<Systems>(options, device)) {}
+
+Engine::~Engine() = default;
+
+void Engine::Launch() { Scenes::Load(0); }
+
+void Engine::Step(float realSeconds) {
+  Systems& systems = *_systems;
+  systems.time.BeginFrame(realSeconds);
+  systems.input.BeginFrame();
+  systems.scenes.FinishRequests();
+  systems.world.RunFirstFrames();
+
+  while (systems.time.NextFixedStep()) {
+    systems.world.RunFixedSteps();
+  }
+
+  systems.world.RunFrameSteps();
+
+  systems.routines.Step();
+
+  systems.world.RunLateSteps();
+
+  systems.world.DestroyDoomed();
+  systems.store.Commit();
+}
+
+}  // namespace tresses

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "platform/content/reflect.hpp"
+#include "platform/core/math.hpp"
+
+namespace tresses {
+
+REFLECTED_ENUM(ESystemLanguage, Unknown, English, French, German, Spanish)
+
+REFLECTED_ENUM(EHapticType, Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact,
+               None)
+
+/// What a host tells the engine about the machine, and does for it.
+class IDevice {
+ public:
+  virtual ~IDevice() = default;
+
+  /// In pixels.
+  virtual glm::ivec2 ScreenSize() const = 0;
+  virtual ESystemLanguage Language() const = 0;
+  virtual void OpenUrl(const std::string& url) = 0;
+  virtual bool HasHaptics() const = 0;
+  virtual void PlayHaptic(EHapticType type) = 0;
+};
+
+}  // namespace tresses

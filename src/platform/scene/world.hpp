@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/ambient.hpp"
+#include "platform/scene/component.hpp"
+
+namespace tresses {
+
+/// The life of all components: it brings them in, runs their steps in the order of their creation, and ends
+/// them.
+class World : public Ambient<World> {
+ public:
+  /// Hangs a tree that has not run yet below `holder`, and admits it.
+  SceneObject& Adopt(std::unique_ptr<SceneObject> tree, SceneObject& holder);
+  /// Injects all components of `tree` that have not run yet, and only then runs their created and enabled
+  /// steps. A failed injection is thrown, and none of them runs.
+  void Admit(SceneObject& tree, Container& container);
+  void Admit(Component& component, Container& container);
+  /// Runs the steps that are due after `tree` was switched on or off.
+  void Settle(SceneObject& tree);
+
+  /// `target` is a scene object or a component.
+  void Doom(Object& target, float delay);
+  /// Runs the disabled and destroyed steps of all in `tree`, which the caller then frees.
+  void End(SceneObject& tree);
+
+  void RunFirstFrames();
+  void RunFixedSteps();
+  void RunFrameSteps();
+  void RunLateSteps();
+  void DestroyDoomed();
+
+ private:
+  using List = std::vector<Ref<Component>>;
+  class Snapshot;
+
+  struct Doomed {
+    Ref<Object> target;
+    double time;
+  };
+
+  void Enlist(Component& component);
+  void Run(List& list, void (Component::*step)(), bool Component::*hasStep);
+  void DestroyNow(Object& target);
+
+  List _unstarted, _fixed, _frame, _late;
+  std::vector<Doomed> _doomed;
+  std::vector<Component*> _snapshots;
+};
+
+}  // namespace tresses

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/content/json.hpp"
+#include "platform/store/save_folder.hpp"
+
+namespace tresses {
+
+/// `save.json` and its backup. Whenever the process dies or the disk fails, what is loaded next is one
+/// whole save: the last one written, or the one before it.
+class SaveFile {
+ public:
+  explicit SaveFile(std::unique_ptr<ISaveFolder> folder) : _folder(std::move(folder)) {}
+
+  /// The save, else the backup, else nothing. Warns of a damaged file and sets it aside.
+  Json::Members Load();
+  /// Throws when the disk fails; it may be called again.
+  void Write(const std::string& text);
+
+ private:
+  std::optional<Json::Members> TryLoad(const std::string& name);
+  void SetDamagedAside();
+
+  std::unique_ptr<ISaveFolder> _folder;
+  /// Files that could not be loaded and still have their names. Nothing is written until they are set aside.
+  std::vector<std::string> _damaged;
+};
+
+}  // namespace tresses

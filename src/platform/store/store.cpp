@@ -1,0 +1,73 @@
+#include "platform/store/store.hpp"
+
+#include "platform/core/log.hpp"
+
+namespace tresses {
+namespace {
+
+/// About a second of frames: a failing disk must not slow every one of them.
+constexpr int kCommitsBetweenRetries = 60;
+
+}  // namespace
+
+Store::Store(std::unique_ptr<ISaveFolder> folder) {
+  if (!folder) return;
+  for (auto& member : _file.emplace(std::move(folder)).Load()) _values.insert(std::move(member));
+}
+
+Store::~Store() { Write(); }
+
+const Json* Store::Find(std::string_view key) const {
+  const auto found = _values.find(key);
+  return found == _values.end() ? nullptr : &found->second;
+}
+
+std::optional<int> Store::FindInt(std::string_view key) {
+  const Json* value = Get().Find(key);
+  const int64_t* number = value ? value->As<int64_t>() : nullptr;
+  if (!number || *number != static_cast<int>(*number)) return std::nullopt;
+  return static_cast<int>(*number);
+}
+
+std::optional<std::string> Store::FindString(std::string_view key) {
+  const Json* value = Get().Find(key);
+  if (!value || !value->As<std::string>()) return std::nullopt;
+  return *value->As<std::string>();
+}
+
+void Store::SetInt(std::string_view key, int value) {
+  if (FindInt(key) != value) Get().Set(key, value);
+}
+
+void Store::SetString(std::string_view key, std::string value) {
+  if (FindString(key) != value) Get().Set(key, std::move(value));
+}
+
+void Store::DeleteKey(std::string_view key) { Get()._unsaved |= Get()._values.erase(std::string(key)) > 0; }
+
+void Store::Set(std::string_view key, Json value) {
+  _values[std::string(key)] = std::move(value);
+  _unsaved = true;
+}
+
+void Store::Commit() {
+  if (_commitsToSkip > 0) {
+    --_commitsToSkip;
+  } else {
+    Write();
+  }
+}
+
+void Store::Write() {
+  if (!_unsaved || !_file) return;
+  try {
+    _file->Write(Json(Json::Members(_values.begin(), _values.end())).Dump(1));
+    _unsaved = _failing = false;
+  } catch (const std::exception& failure) {
+    if (!_failing) Log::Warning("progress is not being saved: {}", failure.what());
+    _failing = true;
+    _commitsToSkip = kCommitsBetweenRetries;
+  }
+}
+
+}  // namespace tresses

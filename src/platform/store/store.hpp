@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/ambient.hpp"
+#include "platform/store/save_file.hpp"
+
+namespace tresses {
+
+/// The player's progress: integers and strings by key. All that a frame changes becomes durable together
+/// at its end. A value of the wrong type reads as absent.
+class Store : public Ambient<Store> {
+ public:
+  /// Without a folder nothing is kept beyond the process.
+  explicit Store(std::unique_ptr<ISaveFolder> folder);
+  ~Store();
+
+  static std::optional<int> FindInt(std::string_view key);
+  static std::optional<std::string> FindString(std::string_view key);
+  static int GetInt(std::string_view key, int fallback = 0) { return FindInt(key).value_or(fallback); }
+  static std::string GetString(std::string_view key, std::string_view fallback = {}) {
+    return FindString(key).value_or(std::string(fallback));
+  }
+  static bool HasKey(std::string_view key) { return FindInt(key) || FindString(key); }
+
+  static void SetInt(std::string_view key, int value);
+  static void SetString(std::string_view key, std::string value);
+  static void DeleteKey(std::string_view key);
+
+  /// Writes the changes, if there are any. When that fails it warns once, and tries again every so often.
+  void Commit();
+
+ private:
+  const Json* Find(std::string_view key) const;
+  void Set(std::string_view key, Json value);
+  void Write();
+
+  std::optional<SaveFile> _file;
+  std::map<std::string, Json, std::less<>> _values;
+  bool _unsaved = false;
+  bool _failing = false;
+  int _commitsToSkip = 0;
+};
+
+}  // namespace tresses

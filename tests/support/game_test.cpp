@@ -1,0 +1,44 @@
+#include "support/game_test.hpp"
+
+#include <fstream>
+#include <iterator>
+
+namespace tresses {
+
+void GameTest::StartEngine() {
+  host.reset();
+  host = std::make_unique<HeadlessHost>(
+      EngineOptions{{content.Path(), TRESSES_CONTENT_DIR}, data.Path(), seed}, device);
+}
+
+void GameTest::LaunchGame() {
+  StartEngine();
+  host->engine.Launch();
+  if (!host->RunUntil([] { return Scenes::IsLoaded("Studio"); }, 10))
+    Fail("the launch did not reach the salon");
+}
+
+void GameTest::Patch(std::string_view path, std::string_view changes) {
+  std::string text = content.Read(path);
+  if (text.empty()) {
+    std::ifstream real(std::filesystem::path(TRESSES_CONTENT_DIR) / path);
+    text.assign(std::istreambuf_iterator<char>(real), {});
+  }
+  Json json = Json::Parse(text);
+  json.Merge(Json::Parse(changes));
+  content.Write(path, json.Dump());
+}
+
+SceneObject& GameTest::Spawn(std::string_view json, SceneObject* parent) {
+  const std::string path = fmt::format("spawned/{}.json", ++_spawned);
+  content.Write(path, json);
+  return Instantiate(LoadTemplate(path), parent);
+}
+
+SceneObject& GameTest::At(std::string_view path) {
+  SceneObject* object = Scenes::Find(path);
+  if (!object) Fail("there is no object {}", path);
+  return *object;
+}
+
+}  // namespace tresses
