@@ -1,16 +1,19 @@
 #include "app/frame_tick/player_loop.hpp"
+#include "app/launch/remote_config.hpp"
 
 namespace tresses {
 
 /// All features of the game. Services are built, and so react to events, in the order of the list at the end;
 /// only a service that another one's `Construct` asks for comes earlier.
 struct GameInstaller : Installer {
+  NarvoRemoteConfigInstaller remoteConfig;
   PlayerLoopInstaller playerLoop;
 
   void InstallBindings(Container& container) override;
 
   // clang-format off
   REFLECT(GameInstaller,
+          remoteConfig,
           playerLoop)
   // clang-format on
 };

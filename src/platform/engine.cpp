@@ -2,12 +2,14 @@
 
 #include "platform/core/random.hpp"
 #include "platform/host/application.hpp"
+#include "platform/physics/physics.hpp"
 #include "platform/project.hpp"
 #include "platform/scene/layers.hpp"
 #include "platform/scene/routines.hpp"
 #include "platform/scene/scenes.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/store/store.hpp"
+#include "platform/tween/tweens.hpp"
 
 namespace tresses {
 
@@ -25,6 +27,9 @@ struct Engine::Systems {
   Asset<ProjectConfig> project = LoadAsset<ProjectConfig>(ProjectConfig::kPath);
   Layers layers{project->layers, project->tags};
   Store store{options.dataFolder.empty() ? nullptr : OpenSaveFolder(options.dataFolder)};
+  OfflineSdk sdk{*project->sdk};
+  Physics physics{project->gravity};
+  Tweens tweens;
   Routines routines;
   World world;
   Scenes scenes{project->scenes};
@@ -41,16 +46,19 @@ void Engine::Step(float realSeconds) {
   Systems& systems = *_systems;
   systems.time.BeginFrame(realSeconds);
   systems.input.BeginFrame();
+  systems.sdk.Step();
   systems.scenes.FinishRequests();
   systems.world.RunFirstFrames();
 
   while (systems.time.NextFixedStep()) {
     systems.world.RunFixedSteps();
+    systems.physics.StepTriggers();
   }
 
   systems.world.RunFrameSteps();
 
   systems.routines.Step();
+  systems.tweens.Step();
 
   systems.world.RunLateSteps();
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/scene_file.hpp"
+#include "platform/sdk/offline_sdk.hpp"
 
 namespace tresses {
 
@@ -17,10 +18,11 @@ struct ProjectConfig : Config {
   std::vector<std::string> layers{"Default"};
   std::vector<std::string> tags;
   Vec3 gravity{0, -9.81f, 0};  ///< metres per second squared
+  Asset<OfflineSdkConfig> sdk;
 
   void Check(const Checker& check) const override;
 
-  REFLECT(ProjectConfig, scenes, layers, tags, gravity)
+  REFLECT(ProjectConfig, scenes, layers, tags, gravity, sdk)
 };
 
 }  // namespace tresses

@@ -3,12 +3,15 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/folders.hpp"
+
 namespace tresses {
 
 void GameTest::StartEngine() {
   host.reset();
-  host = std::make_unique<HeadlessHost>(
-      EngineOptions{{content.Path(), TRESSES_CONTENT_DIR}, data.Path(), seed}, device);
+  EngineOptions options{ContentFolders(), data.Path(), seed};
+  options.contentFolders.insert(options.contentFolders.begin(), content.Path());
+  host = std::make_unique<HeadlessHost>(options, device);
 }
 
 void GameTest::LaunchGame() {
@@ -21,7 +24,7 @@ void GameTest::LaunchGame() {
 void GameTest::Patch(std::string_view path, std::string_view changes) {
   std::string text = content.Read(path);
   if (text.empty()) {
-    std::ifstream real(std::filesystem::path(TRESSES_CONTENT_DIR) / path);
+    std::ifstream real(ContentFolders().front() / path);
     text.assign(std::istreambuf_iterator<char>(real), {});
   }
   Json json = Json::Parse(text);

@@ -15,13 +15,7 @@ Object& AssetSlot::Load() {
   if (!_loader) Fail("{} is used after its content was closed", _path);
   if (_loading) throw ContentError(_path, "", "it contains itself");
   const Scoped loading(_loading, true);
-  try {
-    _value = _loader(_path);
-  } catch (const ContentError&) {
-    throw;
-  } catch (const std::exception& failure) {
-    throw ContentError(_path, "", failure.what());
-  }
+  _value = BlameFile(_path, [this] { return _loader(_path); });
   return *_value;
 }
 

@@ -59,12 +59,7 @@ std::string Content::ReadFile(std::string_view path) {
 }
 
 Json Content::ReadJson(std::string_view path) {
-  const std::string text = ReadFile(path);
-  try {
-    return Json::Parse(text);
-  } catch (const std::exception& failure) {
-    throw ContentError(path, "", failure.what());
-  }
+  return BlameFile(path, [&] { return Json::Parse(ReadFile(path)); });
 }
 
 std::vector<std::string> Content::ListFiles() {

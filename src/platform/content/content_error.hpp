@@ -13,6 +13,18 @@ class ContentError : public std::runtime_error {
   ContentError(std::string_view file, std::string_view field, std::string_view reason);
 };
 
+/// Runs `work` and returns its result. A failure that names no file yet is passed on as a fault of `file`.
+template <class Work>
+auto BlameFile(std::string_view file, Work&& work) {
+  try {
+    return work();
+  } catch (const ContentError&) {
+    throw;
+  } catch (const std::exception& failure) {
+    throw ContentError(file, "", failure.what());
+  }
+}
+
 /// Lets a config, component or record state the rules that its fields must keep.
 class Checker {
  public:

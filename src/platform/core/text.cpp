@@ -1,6 +1,7 @@
 #include "platform/core/text.hpp"
 
 #include <algorithm>
+#include <charconv>
 
 namespace tresses {
 namespace {
@@ -32,6 +33,23 @@ std::optional<bool> ParseBool(std::string_view text) {
   if (EqualsIgnoringCase(Trim(text), "true")) return true;
   if (EqualsIgnoringCase(Trim(text), "false")) return false;
   return std::nullopt;
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const std::from_chars_result result = std::from_chars(text.data(), end, value);
+  if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
+  return value;
+}
+
+std::optional<glm::ivec2> ParseSize(std::string_view text) {
+  constexpr int kLongestSide = 8192;
+  const std::vector<std::string_view> sides = Split(text, 'x');
+  if (sides.size() != 2) return std::nullopt;
+  const glm::ivec2 size(ParseInt(sides[0]).value_or(0), ParseInt(sides[1]).value_or(0));
+  if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLongestSide) return std::nullopt;
+  return size;
 }
 
 }  // namespace tresses

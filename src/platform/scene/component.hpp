@@ -93,6 +93,15 @@ class Component : public Object {
   bool _hasFixedStep = true, _hasFrameStep = true, _hasLateStep = true;
 };
 
+/// Calls `visit`, guarded, for each live component of `object`. It may add components.
+template <class Visit>
+void ForEachLive(const SceneObject& object, Visit visit) {
+  for (size_t i = 0; i < object.Components().size(); ++i) {
+    Component& component = *object.Components()[i];
+    if (component.IsLive()) component.Guard([&] { visit(component); });
+  }
+}
+
 /// These take effect at the end of the frame in which `delay` seconds of game time have passed.
 void Destroy(SceneObject& object, float delay = 0);
 /// Removes the component only.

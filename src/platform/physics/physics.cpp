@@ -1,0 +1,87 @@
+#include "platform/physics/physics.hpp"
+
+#include "platform/core/roster.hpp"
+
+namespace tresses {
+namespace {
+
+template <class Pair>
+bool Holds(const std::vector<Pair>& pairs, const Pair& pair) {
+  return std::any_of(pairs.begin(), pairs.end(), [&](const Pair& other) {
+    return other == pair || other == Pair(pair.second, pair.first);
+  });
+}
+
+}  // namespace
+
+std::span<CastHit> Physics::Cast(Sweep sweep, LayerMask layers, std::span<CastHit> hits) {
+  sweep.ray.direction = Normalized(sweep.ray.direction);
+  if (sweep.ray.direction == kZero || hits.empty()) return {};
+  size_t count = 0;
+  Roster<Collider>::ForEach([&](Collider& collider) {
+    if (!layers.Holds(collider.Owner().layer)) return;
+    std::optional<CastHit> hit = collider.Cast(sweep);
+    if (!hit || (count == hits.size() && hit->distance >= hits.back().distance)) return;
+    hit->collider = collider;
+
+    size_t place = std::min(count, hits.size() - 1);
+    count = place + 1;
+    for (; place > 0 && hits[place - 1].distance > hit->distance; --place) hits[place] = hits[place - 1];
+    hits[place] = *hit;
+    if (count == hits.size()) sweep.maxDistance = hits.back().distance;
+  });
+  return hits.first(count);
+}
+
+std::optional<CastHit> Physics::SphereCast(const Ray& ray, float radius, float maxDistance,
+                                           LayerMask layers) {
+  CastHit hit;
+  if (Cast({ray, radius, maxDistance}, layers, {&hit, 1}).empty()) return std::nullopt;
+  return hit;
+}
+
+std::span<CastHit> Physics::RaycastAll(const Ray& ray, std::span<CastHit> hits, float maxDistance,
+                                       LayerMask layers) {
+  return Cast({ray, 0, maxDistance}, layers, hits);
+}
+
+void Physics::FindOverlaps() {
+  _placed.clear();
+  Roster<Collider>::ForEach([&](Collider& collider) {
+    if (collider.Kind() == Collider::EKind::Mesh) return;
+    const Solid solid = collider.WorldSolid();
+    _placed.push_back({&collider, solid, solid.Reach()});
+  });
+
+  _overlaps.clear();
+  for (auto a = _placed.begin(); a != _placed.end(); ++a) {
+    for (auto b = a + 1; b != _placed.end(); ++b) {
+      const float reach = a->reach + b->reach;
+      if (SqrLength(a->solid.center - b->solid.center) > reach * reach) continue;
+      const Collider &first = *a->collider, &second = *b->collider;
+      const bool canMeet = (first.isTrigger || second.isTrigger) && first.Kind() == second.Kind() &&
+                           &first.Owner() != &second.Owner();
+      if (canMeet && Overlap(a->solid, b->solid)) _overlaps.emplace_back(a->collider, b->collider);
+    }
+  }
+}
+
+void Physics::StepTriggers() {
+  std::swap(_overlaps, _overlapsBefore);
+  FindOverlaps();
+  for (const Pair& pair : _overlapsBefore) {
+    if (pair.first && pair.second && !Holds(_overlaps, pair)) Tell(pair, &Component::OnTriggerExit);
+  }
+  for (const Pair& pair : _overlaps) {
+    // An earlier call may have switched one of the two off, so that it counts only once.
+    const bool live = pair.first->IsLive() && pair.second->IsLive();
+    if (live && !Holds(_overlapsBefore, pair)) Tell(pair, &Component::OnTriggerEnter);
+  }
+}
+
+void Physics::Tell(const Pair& pair, void (Component::*step)(Collider&)) {
+  ForEachLive(pair.first->Owner(), [&](Component& component) { (component.*step)(*pair.second); });
+  ForEachLive(pair.second->Owner(), [&](Component& component) { (component.*step)(*pair.first); });
+}
+
+}  // namespace tresses
