@@ -1,5 +1,6 @@
 #include "platform/engine.hpp"
 
+#include "platform/audio/audio_source.hpp"
 #include "platform/core/random.hpp"
 #include "platform/host/application.hpp"
 #include "platform/physics/physics.hpp"
@@ -63,6 +64,7 @@ void Engine::Step(float realSeconds) {
   systems.world.RunLateSteps();
 
   systems.world.DestroyDoomed();
+  AudioSource::SubmitAll();
   systems.store.Commit();
 }
 

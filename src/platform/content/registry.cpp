@@ -21,10 +21,15 @@ const RegisteredType* Registry::Find(std::string_view name) {
   return found == Entries().end() ? nullptr : &found->second;
 }
 
-const RegisteredType& Registry::Of(const Object& instance) {
+const RegisteredType* Registry::Find(const Object& instance) {
   for (const auto& [name, entry] : Entries()) {
-    if (entry.id == typeid(instance)) return entry;
+    if (entry.id == typeid(instance)) return &entry;
   }
+  return nullptr;
+}
+
+const RegisteredType& Registry::Of(const Object& instance) {
+  if (const RegisteredType* type = Find(instance)) return *type;
   Fail("{} is not a registered type", NameOf(typeid(instance)));
 }
 

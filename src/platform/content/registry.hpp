@@ -37,6 +37,7 @@ class Registry {
 
   /// Null when there is no such type.
   static const RegisteredType* Find(std::string_view name);
+  static const RegisteredType* Find(const Object& instance);
   /// Fails when the type of `instance` was never registered.
   static const RegisteredType& Of(const Object& instance);
 

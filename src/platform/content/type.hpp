@@ -28,6 +28,8 @@ struct Type {
     bool required;
     void (*read)(void* instance, const Reader& reader);
     Json (*write)(const void* instance);
+    const std::type_info* valueType;
+    void* (*address)(void* instance);
   };
   struct Operation {
     std::string_view name;
@@ -51,13 +53,16 @@ Type DescribeType() {
   Type type{NameOf(typeid(T))};
   ForEachField<T>([&]<class Member>(Member) {
     using Value = std::remove_reference_t<decltype(std::declval<T&>().*Member::pointer)>;
-    type.fields.push_back({Member::name, kIsRequired<Value>,
-                           [](void* instance, const Reader& reader) {
-                             reader.Into(static_cast<T*>(instance)->*Member::pointer);
-                           },
-                           [](const void* instance) {
-                             return Codec<Value>::Write(static_cast<const T*>(instance)->*Member::pointer);
-                           }});
+    type.fields.push_back(
+        {Member::name, kIsRequired<Value>,
+         [](void* instance, const Reader& reader) {
+           reader.Into(static_cast<T*>(instance)->*Member::pointer);
+         },
+         [](const void* instance) {
+           return Codec<Value>::Write(static_cast<const T*>(instance)->*Member::pointer);
+         },
+         &typeid(Value),
+         [](void* instance) -> void* { return &(static_cast<T*>(instance)->*Member::pointer); }});
   });
   using namespace boost::describe;
   boost::mp11::mp_for_each<describe_members<T, mod_any_access | mod_inherited | mod_function>>(

@@ -7,6 +7,8 @@
 
 namespace tresses {
 
+class Mixer;
+
 REFLECTED_ENUM(ESystemLanguage, Unknown, English, French, German, Spanish)
 
 REFLECTED_ENUM(EHapticType, Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact,
@@ -23,6 +25,8 @@ class IDevice {
   virtual void OpenUrl(const std::string& url) = 0;
   virtual bool HasHaptics() const = 0;
   virtual void PlayHaptic(EHapticType type) = 0;
+  /// What the loudspeakers play; null when there are none.
+  virtual Mixer* SoundMixer() = 0;
 };
 
 }  // namespace tresses

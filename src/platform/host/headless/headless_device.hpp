@@ -11,6 +11,7 @@ struct HeadlessDevice : IDevice {
   glm::ivec2 screenSize{540, 960};
   ESystemLanguage language = ESystemLanguage::English;
   bool hasHaptics = true;
+  Mixer* mixer = nullptr;  ///< its owner pulls the sound from it
 
   std::string lastUrl;
   EHapticType lastHaptic = EHapticType::None;
@@ -24,6 +25,7 @@ struct HeadlessDevice : IDevice {
     lastHaptic = type;
     ++hapticCount;
   }
+  Mixer* SoundMixer() override { return mixer; }
 };
 
 }  // namespace tresses
