@@ -5,6 +5,7 @@
 #include "platform/host/application.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/project.hpp"
+#include "platform/render/properties.hpp"
 #include "platform/scene/layers.hpp"
 #include "platform/scene/routines.hpp"
 #include "platform/scene/scenes.hpp"
@@ -31,6 +32,7 @@ struct Engine::Systems {
   OfflineSdk sdk{*project->sdk};
   Physics physics{project->gravity};
   Tweens tweens;
+  ShaderGlobals shaderGlobals;
   Routines routines;
   World world;
   Scenes scenes{project->scenes};

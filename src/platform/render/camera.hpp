@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/render/texture.hpp"
+#include "platform/scene/component.hpp"
+#include "platform/scene/layers.hpp"
+
+namespace tresses {
+
+/// Looks along its object's forward axis while it is enabled. Screen points are pixels of its target from
+/// the lower left; their z is metres in front of the camera.
+class Camera final : public Component {
+ public:
+  float fieldOfView = 60;  ///< degrees, vertical
+  float nearClip = 0.1f;   ///< metres
+  float farClip = 100;
+  bool orthographic = false;
+  float orthographicSize = 5;  ///< half the height that is seen, in metres
+  /// None draws to the screen.
+  Optional<Asset<RenderTexture>> targetTexture;
+  LayerMask cullingMask = LayerMask::All();
+  Color clearColor{0.765f, 0.667f, 0.941f};
+
+  /// The camera that the screen shows: of those without a target texture, the one enabled last. May be null.
+  static Camera* Main();
+
+  /// Of its target.
+  Vec2 PixelSize() const;
+  Mat4 WorldToView() const;
+  /// From view space to OpenGL's clip space.
+  Mat4 Projection() const;
+
+  /// It starts on the near plane.
+  Ray ScreenPointToRay(Vec2 pixel) const;
+  Vec3 ScreenToWorldPoint(Vec3 point) const;
+  /// A point behind the camera has a negative z.
+  Vec3 WorldToScreenPoint(Vec3 world) const;
+
+  void Check(const Checker& check) const override;
+
+  REFLECT(Camera, fieldOfView, nearClip, farClip, orthographic, orthographicSize, targetTexture, cullingMask,
+          clearColor)
+
+ private:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+  /// Half the width and height that are seen at `depth`.
+  Vec2 HalfExtentsAt(float depth) const;
+};
+
+}  // namespace tresses

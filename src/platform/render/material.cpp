@@ -1,0 +1,25 @@
+#include "platform/render/material.hpp"
+
+namespace tresses {
+
+REGISTER_TYPE(Material);
+
+Asset<Material> Material::Copy() const {
+  Asset<Material> copy = Asset<Material>::Create();
+  ForEachField<Material>([&](auto field) { (*copy).*field.pointer = this->*field.pointer; });
+  return copy;
+}
+
+void Material::Check(const Checker& check) const {
+  for (const std::string& define : defines) {
+    check.That(!define.empty() && define.find('\n') == std::string::npos, "defines",
+               "each is \"NAME\" or \"NAME value\"");
+  }
+}
+
+const PropertyValue* Material::Fallback(PropertyId id) const {
+  const PropertyValue* global = ShaderGlobals::Get().Find(id);
+  return global || !shader ? global : shader->Defaults().Find(id);
+}
+
+}  // namespace tresses

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/type_precision.hpp>
+
+#include "platform/content/config.hpp"
+#include "platform/render/bounds.hpp"
+
+namespace tresses {
+
+/// A run of a mesh's indices that is drawn with one material.
+struct Submesh {
+  uint32_t firstIndex = 0;
+  uint32_t indexCount = 0;
+};
+
+/// What is added to the vertices at weight 1. Vertices that stay are left out.
+struct BlendShape {
+  struct Offset {
+    uint32_t vertex;
+    Vec3 position, normal;
+  };
+
+  std::string name;
+  std::vector<Offset> offsets;
+};
+
+/// Each list of vertex values is either empty or as long as `positions`.
+struct MeshData {
+  std::vector<Vec3> positions;
+  std::vector<Vec3> normals;
+  std::vector<Vec4> tangents;
+  std::vector<Vec4> colors;      ///< linear: see `ToLinear`
+  std::vector<float> occlusion;  ///< 1 is open
+  std::vector<Vec3> uv0;
+  std::vector<Vec2> uv1, uv2;
+  std::vector<Vec3> uv7;
+  std::vector<glm::u8vec4> joints;  ///< indices into `bindPoses`
+  std::vector<Vec4> weights;        ///< of those joints; they add up to 1
+
+  std::vector<uint32_t> indices;   ///< three a triangle, clockwise seen from the front
+  std::vector<Submesh> submeshes;  ///< none means one, of all indices
+  std::vector<BlendShape> blendShapes;
+  std::vector<Mat4> bindPoses;  ///< from the mesh's space into each joint's
+
+  /// Empties every list but keeps its memory, so that filling it again allocates nothing.
+  void Clear();
+  /// Smooth normals, weighted by the triangles' areas.
+  void RecalculateNormals();
+  /// Fails unless the lists fit together and every index is in range.
+  void Validate() const;
+};
+
+/// Triangles to draw or to cast rays at: "models/file.glb#Node", or `Asset<Mesh>::Create()`.
+class Mesh : public Object {
+ public:
+  /// What the vertex shader's uniforms have room for on every device.
+  static constexpr size_t kMostJoints = 56;
+
+  std::string name;
+
+  explicit Mesh(std::string meshName = {}, MeshData data = {})
+      : name(std::move(meshName)), _data(std::move(data)) {}
+  static std::unique_ptr<Mesh> Load(const std::string& path);
+
+  const MeshData& Data() const { return _data; }
+  /// Call it anew for each change: the call is what refreshes the bounds and the copy on the GPU.
+  MeshData& Edit() {
+    ++_version;
+    return _data;
+  }
+  /// Never 0, and different after each `Edit`.
+  uint32_t Version() const { return _version; }
+
+  size_t SubmeshCount() const { return std::max<size_t>(_data.submeshes.size(), 1); }
+  Submesh GetSubmesh(size_t index) const;
+
+  /// Around all vertices, at any blend-shape weights from 0 to 1.
+  const Bounds& LocalBounds() const { return Measured()._bounds; }
+  /// The same for the vertices that each joint moves, in the mesh's space.
+  std::span<const Bounds> JointBounds() const { return Measured()._jointBounds; }
+
+ private:
+  const Mesh& Measured() const;
+
+  MeshData _data;
+  uint32_t _version = 1;
+  mutable uint32_t _measuredVersion = 0;
+  mutable Bounds _bounds;
+  mutable std::vector<Bounds> _jointBounds;
+  mutable std::vector<Bounds> _reach;  ///< of each vertex; only a mesh with blend shapes fills it
+};
+
+}  // namespace tresses

@@ -1,0 +1,64 @@
+#include "platform/render/model/model.hpp"
+
+#include "platform/render/model/gltf_file.hpp"
+#include "platform/scene/blueprint.hpp"
+
+namespace tresses {
+namespace {
+
+[[maybe_unused]] const bool importerAdded = Blueprint::AddImporter(
+    ".glb", [](const std::string& path) { return LoadAsset<Model>(path)->Describe(); });
+
+/// Runs `read`, and reports a failure in it as damage to `piece` of the file.
+template <class Read>
+auto Reading(std::string_view file, std::string_view piece, Read read) {
+  try {
+    return read();
+  } catch (const std::exception& failure) {
+    throw ContentError(file, piece, failure.what());
+  }
+}
+
+}  // namespace
+
+Model::Model(const std::string& path)
+    : _path(path), _file(std::make_unique<GltfFile>(Content::ReadFile(path))) {}
+
+Model::~Model() = default;
+
+Json Model::Describe() const {
+  return Reading(_path, "", [&] { return DescribeNodes(*_file, _path); });
+}
+
+std::vector<std::string> Model::MeshNames() const {
+  std::vector<std::string> names;
+  for (int node = 0; node < std::ssize(_file->Tables().nodes); ++node) {
+    if (!_file->MeshNameOf(node).empty()) names.push_back(_file->MeshNameOf(node));
+  }
+  return names;
+}
+
+std::unique_ptr<Mesh> Model::DecodeMesh(const std::string& name) const {
+  for (int node = 0; !name.empty() && node < std::ssize(_file->Tables().nodes); ++node) {
+    if (_file->MeshNameOf(node) == name)
+      return std::make_unique<Mesh>(name, Reading(_path, name, [&] { return ReadMesh(*_file, node); }));
+  }
+  throw ContentError(_path, name, "there is no such mesh");
+}
+
+const std::vector<ModelClip>& Model::Clips() const {
+  if (_clips) return *_clips;
+  std::vector<ModelClip> clips;
+  for (const tinygltf::Animation& animation : _file->Tables().animations)
+    clips.push_back(Reading(_path, animation.name, [&] { return ReadClip(*_file, animation); }));
+  return _clips.emplace(std::move(clips));
+}
+
+const ModelClip* Model::FindClip(std::string_view name) const {
+  for (const ModelClip& clip : Clips()) {
+    if (clip.name == name) return &clip;
+  }
+  return nullptr;
+}
+
+}  // namespace tresses

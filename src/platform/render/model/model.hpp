@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/mesh.hpp"
+
+namespace tresses {
+
+class GltfFile;
+
+/// Keys for one property of one node, in game space.
+struct ModelChannel {
+  enum class EProperty { Position, Rotation, Scale, BlendShapeWeights };
+
+  std::string node;  ///< its path below the model's root object, for `SceneObject::Find`
+  EProperty property = EProperty::Position;
+  bool stepped = false;       ///< each key holds until the next; otherwise they blend linearly
+  std::vector<float> times;   ///< seconds, rising; never empty
+  size_t width = 0;           ///< floats a key: 3, 4 for a rotation (x, y, z, w), or one for each blend shape
+  std::vector<float> values;  ///< `width` for each time
+};
+
+struct ModelClip {
+  std::string name;
+  float seconds = 0;  ///< the time of its last key
+  std::vector<ModelChannel> channels;
+};
+
+/// A .glb file, parsed once. Its meshes and clips are decoded when they are first asked for.
+/// As a template it is a root object, named after the file, with the file's top nodes as its children.
+class Model : public Object {
+ public:
+  explicit Model(const std::string& path);
+  ~Model() override;
+  static std::unique_ptr<Model> Load(const std::string& path) { return std::make_unique<Model>(path); }
+
+  /// The node tree with its renderers, as a template's file would give it.
+  Json Describe() const;
+
+  /// A mesh has the name of its node, or the node's path when several nodes with meshes share that name.
+  std::vector<std::string> MeshNames() const;
+  /// For `Asset<Mesh>`, which keeps the one copy.
+  std::unique_ptr<Mesh> DecodeMesh(const std::string& name) const;
+
+  const std::vector<ModelClip>& Clips() const;
+  /// Null when there is none of that name.
+  const ModelClip* FindClip(std::string_view name) const;
+
+ private:
+  std::string _path;
+  std::unique_ptr<GltfFile> _file;
+  mutable std::optional<std::vector<ModelClip>> _clips;
+};
+
+}  // namespace tresses
