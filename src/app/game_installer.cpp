@@ -1,5 +1,9 @@
 #include "app/frame_tick/player_loop.hpp"
 #include "app/launch/remote_config.hpp"
+#include "flow/fade/fade_in_service.hpp"
+#include "flow/player_control/player_control_service.hpp"
+#include "services/translation/translation_service.hpp"
+#include "services/windows/ui_service.hpp"
 
 namespace tresses {
 
@@ -8,13 +12,21 @@ namespace tresses {
 struct GameInstaller : Installer {
   NarvoRemoteConfigInstaller remoteConfig;
   PlayerLoopInstaller playerLoop;
+  PlayerControlInstaller playerControl;
+  UIInstaller ui;
+  TranslationInstaller translation;
+  FadeInInstaller fadeIn;
 
   void InstallBindings(Container& container) override;
 
   // clang-format off
   REFLECT(GameInstaller,
           remoteConfig,
-          playerLoop)
+          playerLoop,
+          playerControl,
+          ui,
+          translation,
+          fadeIn)
   // clang-format on
 };
 

@@ -12,6 +12,7 @@
 #include "platform/scene/world.hpp"
 #include "platform/store/store.hpp"
 #include "platform/tween/tweens.hpp"
+#include "platform/ui/ui.hpp"
 
 namespace tresses {
 
@@ -34,6 +35,7 @@ struct Engine::Systems {
   Tweens tweens;
   ShaderGlobals shaderGlobals;
   Routines routines;
+  Ui ui;
   World world;
   Scenes scenes{project->scenes};
 };
@@ -58,12 +60,15 @@ void Engine::Step(float realSeconds) {
     systems.physics.StepTriggers();
   }
 
+  systems.ui.RoutePointer();
+
   systems.world.RunFrameSteps();
 
   systems.routines.Step();
   systems.tweens.Step();
 
   systems.world.RunLateSteps();
+  Ui::Layout();
 
   systems.world.DestroyDoomed();
   AudioSource::SubmitAll();

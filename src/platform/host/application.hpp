@@ -46,6 +46,8 @@ struct Screen {
   static Vec2 Size() { return Application::Get().Device().ScreenSize(); }
   static float Width() { return Size().x; }
   static float Height() { return Size().y; }
+  /// Left, bottom, right, top.
+  static Vec4 SafeInsets() { return Application::Get().Device().SafeInsets(); }
 };
 
 struct Haptics {

@@ -21,6 +21,10 @@ class IDevice {
 
   /// In pixels.
   virtual glm::ivec2 ScreenSize() const = 0;
+  /// How far notches and system bars reach into the screen, in pixels: left, bottom, right, top.
+  virtual Vec4 SafeInsets() const { return Vec4(0); }
+  /// Whether text is being typed, for a machine that has to show a keyboard for that.
+  virtual void SetTyping(bool /*typing*/) {}
   virtual ESystemLanguage Language() const = 0;
   virtual void OpenUrl(const std::string& url) = 0;
   virtual bool HasHaptics() const = 0;

@@ -1,0 +1,7 @@
+#include "platform/ui/canvas_image.hpp"
+
+namespace tresses {
+
+REGISTER_TYPE(CanvasImage);
+
+}  // namespace tresses

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/ui/text/text.hpp"
+
+namespace tresses {
+
+/// Text in an interface object's rectangle.
+class Label final : public Text {
+ public:
+  /// Draws a text cursor after the last character.
+  bool showsCaret = false;
+
+  REFLECT_DERIVED(Label, Text)
+};
+
+}  // namespace tresses
