@@ -1,5 +1,6 @@
 #include "platform/engine.hpp"
 
+#include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/random.hpp"
 #include "platform/host/application.hpp"
@@ -66,6 +67,7 @@ void Engine::Step(float realSeconds) {
 
   systems.routines.Step();
   systems.tweens.Step();
+  Animator::StepAll();
 
   systems.world.RunLateSteps();
   Ui::Layout();

@@ -27,7 +27,8 @@ void ReadValues(const GltfFile& file, const tinygltf::AnimationChannel& source, 
     ReadKeys<Vec3>(file, accessor, channel, [](Vec3 scale) { return scale; });
   } else if (source.target_path == "weights") {
     channel.property = EProperty::BlendShapeWeights;
-    channel.width = file.BlendShapeCountOf(source.target_node);
+    channel.blendShapes = file.BlendShapeNamesOf(source.target_node);
+    channel.width = channel.blendShapes.size();
     channel.values = file.ReadFloats(accessor, 1);
   } else {
     Fail("\"{}\" cannot be animated", source.target_path);

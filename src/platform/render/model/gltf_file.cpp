@@ -94,6 +94,17 @@ size_t GltfFile::BlendShapeCountOf(int node) const {
                   : ItemOf(ItemOf(_tables.meshes, mesh, "mesh").primitives, 0, "primitive").targets.size();
 }
 
+std::vector<std::string> GltfFile::BlendShapeNamesOf(int node) const {
+  std::vector<std::string> names(BlendShapeCountOf(node));
+  if (names.empty()) return names;
+  const tinygltf::Value& extras = _tables.meshes[_tables.nodes[node].mesh].extras;
+  if (!extras.Has("targetNames")) return names;
+  const tinygltf::Value& given = extras.Get("targetNames");
+  for (size_t i = 0; i < std::min(names.size(), given.ArrayLen()); ++i)
+    names[i] = given.Get(static_cast<int>(i)).Get<std::string>();
+  return names;
+}
+
 void GltfFile::NameNodes(const std::vector<int>& siblings, const std::string& prefix, int depth) {
   if (depth > kDeepestNode) Fail("its nodes nest deeper than {}", kDeepestNode);
   std::set<std::string_view> names;

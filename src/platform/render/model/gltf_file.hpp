@@ -33,6 +33,7 @@ class GltfFile {
   /// Empty for a node without a mesh.
   const std::string& MeshNameOf(int node) const { return _meshNames[node]; }
   size_t BlendShapeCountOf(int node) const;
+  std::vector<std::string> BlendShapeNamesOf(int node) const;
 
   /// An accessor's elements, `width` finite floats each. Elements may have down to `leastWidth` components
   /// in the file, and are then filled up with ones.

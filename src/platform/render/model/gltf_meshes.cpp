@@ -111,15 +111,6 @@ class MeshReader {
   size_t _first = 0, _count = 0;  ///< the vertices of the primitive being read
 };
 
-std::vector<BlendShape> NameBlendShapes(const tinygltf::Mesh& mesh, size_t count) {
-  std::vector<BlendShape> shapes(count);
-  if (!mesh.extras.Has("targetNames")) return shapes;
-  const tinygltf::Value& names = mesh.extras.Get("targetNames");
-  for (size_t i = 0; i < std::min(count, names.ArrayLen()); ++i)
-    shapes[i].name = names.Get(static_cast<int>(i)).Get<std::string>();
-  return shapes;
-}
-
 std::vector<Mat4> ReadBindPoses(const GltfFile& file, const tinygltf::Skin& skin) {
   std::vector<Mat4> poses = file.Read<Mat4>(skin.inverseBindMatrices);
   if (poses.size() != skin.joints.size()) Fail("its skin needs one bind pose for each joint");
@@ -137,7 +128,7 @@ MeshData ReadMesh(const GltfFile& file, int node) {
   const int skin = tables.nodes[node].skin;
 
   MeshData data;
-  data.blendShapes = NameBlendShapes(mesh, file.BlendShapeCountOf(node));
+  for (std::string& name : file.BlendShapeNamesOf(node)) data.blendShapes.push_back({std::move(name)});
   if (skin >= 0) data.bindPoses = ReadBindPoses(file, ItemOf(tables.skins, skin, "skin"));
   MeshReader reader(file, data);
   for (const tinygltf::Primitive& primitive : mesh.primitives) reader.Append(primitive, skin >= 0);

@@ -20,6 +20,7 @@ struct ModelChannel {
   std::vector<float> times;   ///< seconds, rising; never empty
   size_t width = 0;           ///< floats a key: 3, 4 for a rotation (x, y, z, w), or one for each blend shape
   std::vector<float> values;  ///< `width` for each time
+  std::vector<std::string> blendShapes;  ///< the names of those that it weighs
 };
 
 struct ModelClip {
