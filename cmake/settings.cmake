@@ -8,7 +8,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # the same seed play differently from one processor to the next.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
 if(EMSCRIPTEN)
-  add_compile_options(-fwasm-exceptions "SHELL:-idirafter /usr/include")
+  add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine "SHELL:-idirafter /usr/include")
 endif()
 
 find_program(CCACHE ccache)

@@ -1,0 +1,76 @@
+#include "flow/timer/timer.hpp"
+
+#include "flow/timer/transform_utils.hpp"
+#include "support/game_test.hpp"
+
+namespace tresses {
+namespace {
+
+class TimerTest : public EngineTest {
+ protected:
+  TimerTest() { host->frameSeconds = 0.25f; }
+
+  /// Notes its name and the frame in which it runs.
+  Timer::Callback Note(std::string name) {
+    return [this, name] { trace += fmt::format("{}{} ", name, Time::Frame()); };
+  }
+  std::string After(int frames) {
+    host->Step(frames);
+    return std::exchange(trace, {});
+  }
+
+  std::string trace;
+};
+
+TEST_F(TimerTest, WaitsOnItsClockAndNeverCallsAtOnce) {
+  Timer::Delay(-1, Note("now"));
+  Timer::Delay(1, Note("game"));
+  Timer::DelayUnscaled(1, Note("real"));
+  Timer::Delay(0.25f,
+               [this](const Timer::Arguments& args) { Note(std::any_cast<const char*>(args.at(0)))(); },
+               {"args"});
+  EXPECT_EQ(trace, "");
+
+  Time::SetScale(0);
+  EXPECT_EQ(After(8), "now1 real4 ");
+  Time::SetScale(1);
+  EXPECT_EQ(After(8), "args9 game12 ");
+  EXPECT_EQ(Scenes::FindAll<Timer>().size(), 1u);
+}
+
+TEST_F(TimerTest, RepeatsAndSequences) {
+  Timer::Periodic(0.5f, 3, Note("p"));
+  Timer::Periodic(0.5f, 0, Note("never"));
+  Timer::Periodic(0.5f, -2, Note("never"));
+  EXPECT_EQ(After(10), "p2 p4 p6 ");
+
+  Timer::Sequenced(0.5f, {Note("a"), Note("b")});
+  Timer::Sequenced({0.25f, 1}, {Note("x"), Note("y")});
+  EXPECT_THROW(Timer::Sequenced(std::vector<float>{1}, {Note("never"), Note("never")}), std::runtime_error);
+  EXPECT_EQ(After(10), "x11 a12 b14 y15 ");
+
+  Timer::Periodic(1, Timer::kForever, Note("f"));
+  EXPECT_EQ(After(13), "f24 f28 f32 ");
+}
+
+TEST_F(TimerTest, WaitsGoWithTheTimerObjectOrTheirOwner) {
+  Timer::Delay(1, Note("dropped"));
+  Destroy(At("Timer"));
+  host->Step();
+
+  SceneObject& owner = CreateObject("Owner");
+  Timer::Delay(1, owner, Note("orphan"));
+  Timer::Delay(1, Note("fresh"));
+  Destroy(owner);
+  EXPECT_EQ(After(8), "fresh5 ");
+}
+
+TEST_F(TimerTest, SpawnDropsTheTemplatesPose) {
+  content.Write("comb.json", R"({"position": [1, 2, 3], "rotation": [0, 90, 0], "scale": 2})");
+  SceneObject& hand = CreateObject("Hand");
+  hand.SetPosition(kUp);
+  EXPECT_EQ(Utils::Spawn(LoadTemplate("comb.json"), hand).LocalToWorld(), hand.LocalToWorld());
+}
+
+}  // namespace
+}  // namespace tresses

@@ -1,0 +1,146 @@
+#include "platform/store/store.hpp"
+
+#include "support/game_test.hpp"
+
+namespace tresses {
+namespace {
+
+using testing::SizeIs;
+
+/// A real folder whose operations fail from the `failFrom`-th on, `failures` times. A failing write leaves
+/// half.
+class FaultyFolder final : public ISaveFolder {
+ public:
+  int failFrom = 0, failures = 0;
+
+  explicit FaultyFolder(const std::filesystem::path& path) : _real(OpenSaveFolder(path)) {}
+
+  bool Exists(const std::string& name) override { return Next().Exists(name); }
+  std::string Read(const std::string& name) override { return Next().Read(name); }
+  void Write(const std::string& name, const std::string& bytes) override {
+    if (failFrom == 0) _real->Write(name, bytes.substr(0, bytes.size() / 2));
+    Next().Write(name, bytes);
+  }
+  void Rename(const std::string& from, const std::string& to) override { Next().Rename(from, to); }
+  void Sync() override { Next().Sync(); }
+
+ private:
+  ISaveFolder& Next() {
+    if (failFrom-- <= 0 && failures-- > 0) Fail("the disk is full");
+    return *_real;
+  }
+
+  std::unique_ptr<ISaveFolder> _real;
+};
+
+class StoreTest : public testing::Test {
+ protected:
+  static constexpr int kForGood = 1 << 20;
+
+  void Restart() {
+    store.reset();
+    auto folder = std::make_unique<FaultyFolder>(data.Path());
+    disk = folder.get();
+    store.emplace(std::move(folder));
+  }
+  void FailDisk(int from, int times) {
+    disk->failFrom = from;
+    disk->failures = times;
+  }
+  /// A purchase: two keys that must never be seen apart.
+  void Buy(int item) {
+    Store::SetInt("gold", 100 - item);
+    Store::SetString("item", std::to_string(item));
+    store->Commit();
+  }
+  static std::string Owned() {
+    return fmt::format("{} for {}", Store::GetString("item"), 100 - Store::GetInt("gold"));
+  }
+
+  LogCapture log;
+  TempFolder data;
+  std::optional<Store> store;
+  FaultyFolder* disk = nullptr;
+};
+
+TEST_F(StoreTest, KilledAtAnyStepOfACommitItHasTheOldOrTheNewSaveWhole) {
+  std::set<std::string> outcomes;
+  for (int step = 0; step < 8; ++step) {
+    Restart();
+    Buy(1);
+    Buy(2);
+    FailDisk(step, kForGood);
+    Buy(3);
+    Restart();
+    outcomes.insert(Owned());
+  }
+  EXPECT_THAT(outcomes, testing::ElementsAre("2 for 2", "3 for 3"));
+}
+
+TEST_F(StoreTest, AFailedStepWarnsOnceAndIsTriedAgain) {
+  for (int step = 0; step < 5; ++step) {
+    Restart();
+    Buy(1);
+    log.warnings.clear();
+    FailDisk(step, 3);
+    Buy(2);
+    EXPECT_EQ(Owned(), "2 for 2");
+    for (int frame = 0; frame < 300; ++frame) store->Commit();
+    FailDisk(0, kForGood);
+    Restart();
+    EXPECT_EQ(Owned(), "2 for 2") << step;
+    EXPECT_THAT(log.warnings, SizeIs(1));
+  }
+}
+
+TEST_F(StoreTest, ADamagedSaveIsSetAsideAndTheBackupLoaded) {
+  int number = 0;
+  for (const std::string& damaged :
+       {std::string("{\"gold\": 9"), std::string(), std::string("[1]"), std::string("\xff\xfe"),
+        std::string("{}\0{", 4), std::string(9999, '[')}) {
+    Restart();
+    Buy(1);
+    Buy(2);
+    data.Write("save.json", damaged);
+    Restart();
+    EXPECT_EQ(Owned(), "1 for 1");
+    Buy(3);
+    const std::string aside = fmt::format("save.json.damaged-{}", ++number);
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / aside));
+    EXPECT_EQ(data.Read(aside), damaged);
+    EXPECT_THAT(log.warnings, SizeIs(number));
+  }
+}
+
+TEST_F(StoreTest, ValuesOfTheWrongTypeReadAsAbsent) {
+  data.Write("save.json", R"({"text": "7", "number": 7, "real": 1.5, "huge": 99999999999, "list": [1]})");
+  Restart();
+  for (const char* key : {"text", "real", "huge", "list"}) EXPECT_EQ(Store::GetInt(key, -1), -1) << key;
+  EXPECT_EQ(Store::GetString("number", "none"), "none");
+  EXPECT_FALSE(Store::HasKey("list"));
+}
+
+TEST_F(StoreTest, WithoutAWritableFolderTheGameGoesOn) {
+  data.Write("file", "");
+  store.emplace(OpenSaveFolder(data.Path() / "file/below"));
+  Buy(1);
+  EXPECT_EQ(Owned(), "1 for 1");
+  EXPECT_THAT(log.warnings, testing::ElementsAre(testing::StartsWith("progress is not being saved")));
+}
+
+TEST_F(StoreTest, ASecondGameOnTheFolderIsRefused) {
+  Restart();
+  EXPECT_THROW(OpenSaveFolder(data.Path()), std::runtime_error);
+}
+
+using StoreInGameTest = EngineTest;
+
+TEST_F(StoreInGameTest, CommitsAtTheEndOfTheFrame) {
+  Store::SetInt("gold", 5);
+  EXPECT_EQ(data.Read("save.json"), "");
+  host->Step();
+  EXPECT_EQ(Json::Parse(data.Read("save.json")).Dump(), R"({"gold":5})");
+}
+
+}  // namespace
+}  // namespace tresses
