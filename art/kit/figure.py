@@ -26,13 +26,13 @@ def head(points):
     p = sdf.symmetric(np.asarray(points) / HEAD_UNIT, 0.03)
     distance = cranium(points) / HEAD_UNIT
     for centre, radii, blend in (
-        ((0, -0.35, 0.15), (0.79, 0.66, 0.74), 0.32),  # jaw
-        ((0, -0.62, 0.55), (0.36, 0.3, 0.34), 0.2),  # around the mouth
-        ((0, -0.88, 0.6), (0.21, 0.18, 0.23), 0.3),  # chin
-        ((0.43, -0.45, 0.5), (0.29, 0.26, 0.3), 0.2),  # cheek
-        ((0, -0.22, 0.85), (0.05, 0.18, 0.08), 0.16),  # bridge of the nose
-        ((0, -0.355, 0.95), (0.09, 0.075, 0.095), 0.12),  # its tip
-        ((0.07, -0.385, 0.9), (0.055, 0.045, 0.055), 0.07),  # its wing
+        ((0, -0.37, 0.18), (0.79, 0.63, 0.66), 0.3),  # jaw
+        ((0, -0.63, 0.52), (0.46, 0.36, 0.4), 0.22),  # round the mouth
+        ((0, -0.91, 0.64), (0.17, 0.115, 0.15), 0.22),  # chin
+        ((0.41, -0.46, 0.42), (0.3, 0.29, 0.31), 0.2),  # cheek
+        ((0, -0.27, 0.87), (0.05, 0.15, 0.08), 0.16),  # bridge of the nose
+        ((0, -0.36, 0.99), (0.085, 0.078, 0.09), 0.13),  # its tip
+        ((0.065, -0.385, 0.92), (0.055, 0.045, 0.06), 0.07),  # its wing
     ):
         distance = sdf.smooth_union(distance, sdf.ellipsoid(p, centre, radii), blend)
     return distance * HEAD_UNIT
