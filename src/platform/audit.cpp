@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/content/id.hpp"
 #include "platform/scene/scene_file.hpp"
 
 namespace tresses {
@@ -39,6 +40,7 @@ std::vector<std::string> ContentAudit::Run() {
   }
 
   std::vector<std::string> faults;
+  IdLedger ids;
   Content::Get().SetAuditQueue(&checks);
   for (size_t i = 0; i < checks.size(); ++i) {
     try {
@@ -50,7 +52,8 @@ std::vector<std::string> ContentAudit::Run() {
     }
   }
   Content::Get().SetAuditQueue(nullptr);
-  return faults;
+  // A broken file offers no ids, so their uses would only repeat its fault.
+  return faults.empty() ? ids.Faults() : faults;
 }
 
 }  // namespace tresses

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+
+#include "hair/model/hair_base_view.hpp"
+#include "hair/model/hair_config.hpp"
+
+namespace tresses {
+
+class HairDisplacementController;
+struct HairTyingConfig;
+
+/// Marks where a customer's hair and accessories hang: the centre of her head.
+class HairSpawnPoint final : public Component {
+ public:
+  Ref<SceneObject> transformCached;
+
+  REFLECT(HairSpawnPoint, transformCached)
+};
+
+/// A customer's hair: all three styles at once, blended by how far each is revealed.
+class HairView final : public Component {
+ public:
+  Ref<SceneObject> transformCached;
+
+  /// Leaves only the initial style showing.
+  void Initialize(const HairConfig& hairConfig, const HairTyingConfig& tyingConfig,
+                  const HairBaseConfig& staringHairConfig, const HairBaseConfig& liftedHairConfig,
+                  const HairBaseConfig& finalHairConfig, const HairColorConfig& hairColor);
+
+  HairBaseView& GetHairView(EHairType type) const;
+  std::vector<Ref<Renderer>>& GetHairRenderers(EHairType type) const;
+
+  void UpdateHairRevealAmount(float initialReveal, float liftedReveal, float finalReveal);
+  void ChangeFinalHairColor(const HairColorConfig& colorConfig);
+  /// Hides the final style's second renderer.
+  void HideFrontHair();
+
+  /// These do nothing on hair that cannot sway. Times are seconds.
+  void ToggleDisplacement(bool isDisplacing, float timeLimit);
+  void RefreshPhysicalMaterials();
+  void PushPhysics(float force, float time, float delay);
+
+  REFLECT(HairView, transformCached)
+
+ private:
+  std::map<EHairType, Ref<HairBaseView>> _hairBases;
+  Ref<HairDisplacementController> _displacementController;
+};
+
+}  // namespace tresses

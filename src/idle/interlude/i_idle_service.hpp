@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/event.hpp"
+#include "platform/inject/container.hpp"
+
+namespace tresses {
+
+/// The interlude between two stages, in which the game leaves the chair for the player's salons.
+class IIdleService : public Service {
+ public:
+  Event<> OnIdleStarted;
+  /// Raised before the stages go on.
+  Event<> OnIdleEnded;
+
+  virtual bool IsPlaying() const = 0;
+  /// Whether the interlude is due before the current stage.
+  virtual bool IsIdleReady() const = 0;
+  /// Does nothing while an interlude runs.
+  virtual void StartIdle() = 0;
+  /// Hands back to the stages.
+  virtual void EndIdle() = 0;
+  /// The stage id at which the latest interlude started.
+  virtual int IdleStageId() const = 0;
+};
+
+}  // namespace tresses

@@ -1,0 +1,41 @@
+#include "platform/content/id.hpp"
+
+#include "platform/content/content.hpp"
+
+namespace tresses {
+
+void IdLedger::Offer(const std::type_info& kind, std::string_view id) {
+  if (Content::Get().IsAuditing()) Get()._offers.emplace(NameOf(kind), id);
+}
+
+void IdLedger::Use(const std::type_info& kind, std::string_view id, const Checker& check,
+                   std::string_view field) {
+  if (Content::Get().IsAuditing()) Get()._uses.push_back({&kind, std::string(id), check, std::string(field)});
+}
+
+void IdLedger::UseFromCode(const std::type_info& kind, std::string_view id) {
+  UsesFromCode().push_back({&kind, std::string(id), Checker("the game's code", ""), ""});
+}
+
+std::vector<IdLedger::Usage>& IdLedger::UsesFromCode() {
+  static std::vector<Usage> uses;
+  return uses;
+}
+
+std::vector<std::string> IdLedger::Faults() const {
+  std::set<std::string> faults;
+  for (const std::vector<Usage>* uses : {&_uses, &std::as_const(UsesFromCode())}) {
+    for (const Usage& use : *uses) {
+      const std::string kind = NameOf(*use.kind);
+      try {
+        use.check.That(_offers.count({kind, use.id}) > 0, use.field,
+                       fmt::format("there is no {} \"{}\"", kind, use.id));
+      } catch (const ContentError& fault) {
+        faults.insert(fault.what());
+      }
+    }
+  }
+  return {faults.begin(), faults.end()};
+}
+
+}  // namespace tresses
