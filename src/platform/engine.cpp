@@ -5,6 +5,7 @@
 #include "platform/core/random.hpp"
 #include "platform/host/application.hpp"
 #include "platform/physics/physics.hpp"
+#include "platform/physics/taps.hpp"
 #include "platform/project.hpp"
 #include "platform/render/properties.hpp"
 #include "platform/scene/layers.hpp"
@@ -62,6 +63,7 @@ void Engine::Step(float realSeconds) {
   }
 
   systems.ui.RoutePointer();
+  Guarded("a tap", Taps::Deliver);
 
   systems.world.RunFrameSteps();
 

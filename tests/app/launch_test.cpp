@@ -1,4 +1,6 @@
 #include "app/launch/remote_config_controller.hpp"
+#include "platform/host/application.hpp"
+#include "platform/ui/label.hpp"
 #include "support/game_test.hpp"
 
 namespace tresses {
@@ -92,8 +94,12 @@ TEST_F(LaunchTest, AMissingFlagAssetIsLoggedAndTheGameStillStarts) {
   EXPECT_EQ(signals, "true at 0.0;false at 0.0;");
 }
 
-TEST_F(LaunchTest, FlagReadersRemoveTheirObjects) {
+TEST_F(LaunchTest, FlagReadersShowTheFlagsAndRemoveTheirObjects) {
   LaunchGame();
+  const SceneObject& label = Spawn(R"({"template": "templates/ui/label.json",
+      "components": {"NarvoRemoteVersionLabel": {"configFile": "configs/feature_flags.json"}}})");
+  EXPECT_EQ(label.Require<Label>().text, fmt::format("v.{} - 0.1.1", Application::Version()));
+
   const std::tuple<const char*, const char*, bool> cases[] = {{"Enabled", "A", true},
                                                               {"Enabled", "B", false},
                                                               {"Disabled", "B", true},
