@@ -31,9 +31,14 @@ class CanvasImage final : public Element {
   /// Keeps the pointer from what lies behind, as a panel does.
   bool blocksPointer = false;
 
+  void Paint(Painter& painter, const Box& bounds) override;
   bool CatchesPointer() const override { return blocksPointer && IsEnabled(); }
 
   REFLECT(CanvasImage, picture, color, fit, borders, margin, fillAmount, fillOrigin, blocksPointer)
+
+ private:
+  void PaintWhole(Painter& painter, const Box& room) const;
+  void PaintSliced(Painter& painter, const Box& body) const;
 };
 
 }  // namespace tresses

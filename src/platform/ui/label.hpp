@@ -10,6 +10,8 @@ class Label final : public Text {
   /// Draws a text cursor after the last character.
   bool showsCaret = false;
 
+  void Paint(Painter& painter, const Box& bounds) override;
+
   REFLECT_DERIVED(Label, Text)
 };
 

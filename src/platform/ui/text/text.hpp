@@ -52,6 +52,9 @@ class Text : public Element {
  protected:
   /// Worked out anew only when something has changed.
   const TextLayout& LayOut(const Box& bounds);
+  std::span<const TextLayout::Character> Visible(const TextLayout& layout) const {
+    return layout.Characters().first(std::min<size_t>(std::max(visibleCharacters, 0), layout.Characters().size()));
+  }
 
  private:
   TextLayout _layout;

@@ -1,0 +1,109 @@
+#include "platform/ui/draw/atlas.hpp"
+
+#include "platform/ui/text/font.hpp"
+
+namespace tresses {
+namespace {
+
+/// Cells start and end on whole pixels of the smallest level, so that no level mixes two of them.
+constexpr int kGrid = 1 << (Atlas::kLevels - 1);
+constexpr int kPictureGutter = kGrid / 2;
+constexpr int kLargestPicture = 600 * 600;  // pixels
+/// A picture can be drawn from its own texture, but a glyph cannot, so pictures leave them some room.
+constexpr int kPictureCeiling = Atlas::kSide - 192;
+
+Image MakeCell(const Image& image, glm::ivec2 size, int gutter) {
+  Image cell(size);
+  for (int y = 0; y < size.y; ++y) {
+    const uint8_t* row = image.Row(std::clamp(y - gutter, 0, image.size.y - 1));
+    uint8_t* out = cell.Row(y);
+    for (int x = 0; x < size.x; ++x) {
+      const uint8_t* pixel = row + 4 * std::clamp(x - gutter, 0, image.size.x - 1);
+      for (int channel = 0; channel < 3; ++channel) *out++ = (pixel[channel] * pixel[3] + 127) / 255;
+      *out++ = pixel[3];
+    }
+  }
+  return cell;
+}
+
+Image Halve(const Image& image) {
+  Image half(image.size / 2);
+  for (int y = 0; y < half.size.y; ++y) {
+    const uint8_t *lower = image.Row(2 * y), *upper = image.Row(2 * y + 1);
+    uint8_t* out = half.Row(y);
+    for (int i = 0; i < half.size.x * 4; ++i) {
+      const int left = i + (i & ~3), right = left + 4;
+      out[i] = (lower[left] + lower[right] + upper[left] + upper[right] + 2) / 4;
+    }
+  }
+  return half;
+}
+
+Image WhiteImage(glm::ivec2 size) {
+  Image image(size);
+  std::fill(image.bytes.begin(), image.bytes.end(), 255);
+  return image;
+}
+
+}  // namespace
+
+void Atlas::Clear() {
+  _shelves.clear();
+  _pictures.clear();
+  _glyphs.clear();
+  _patches.clear();
+  const Vec2 middle = Add(WhiteImage({kGrid, kGrid}), 0, kSide)->Center();
+  _white = {middle, middle};
+}
+
+std::optional<Box> Atlas::PlaceOf(const Asset<Texture>& picture) {
+  if (picture.Path().empty()) return {};
+  if (const auto known = _pictures.find(picture.Path()); known != _pictures.end()) return known->second;
+
+  const Image& image = picture->Pixels();
+  const bool suits = !image.bytes.empty() && image.format == EPixelFormat::Rgba8 &&
+                     image.size.x * image.size.y <= kLargestPicture;
+  const std::optional<Box> place = suits ? Add(image, kPictureGutter, kPictureCeiling) : std::nullopt;
+  _pictures.emplace(picture.Path(), place);
+  return place;
+}
+
+std::optional<Box> Atlas::PlaceOfGlyph(int glyph) {
+  const auto [entry, isNew] = _glyphs.try_emplace(glyph);
+  if (!isNew) return entry->second;
+
+  const GlyphField& field = Font::Get().FieldOf(glyph);
+  if (field.values.empty()) return {};
+  Image image = WhiteImage(field.size);
+  for (size_t i = 0; i < field.values.size(); ++i) image.bytes[4 * i + 3] = field.values[i];
+  return entry->second = Add(image, 0, kSide);
+}
+
+std::optional<Box> Atlas::Add(const Image& image, int gutter, int ceiling) {
+  const glm::ivec2 size = (image.size + 2 * gutter + kGrid - 1) / kGrid * kGrid;
+  const std::optional<glm::ivec2> corner = Allocate(size, ceiling);
+  if (!corner) {
+    _overflowed = true;
+    return {};
+  }
+  _patches.push_back({0, *corner, MakeCell(image, size, gutter)});
+  for (int level = 1; level < kLevels; ++level)
+    _patches.push_back({level, *corner >> level, Halve(_patches.back().image)});
+  return Box{Vec2(*corner + gutter) / float{kSide}, Vec2(*corner + gutter + image.size) / float{kSide}};
+}
+
+/// Takes the lowest shelf that the cell fits, but opens a new one rather than waste much of its height.
+std::optional<glm::ivec2> Atlas::Allocate(glm::ivec2 size, int ceiling) {
+  Shelf* best = nullptr;
+  for (Shelf& shelf : _shelves) {
+    const bool fits = shelf.height >= size.y && shelf.used + size.x <= kSide && shelf.y + size.y <= ceiling;
+    if (fits && (!best || shelf.height < best->height)) best = &shelf;
+  }
+  const int top = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
+  const bool canOpen = top + size.y <= ceiling && size.x <= kSide;
+  if (canOpen && (!best || best->height > size.y * 3 / 2)) best = &_shelves.emplace_back(Shelf{top, size.y, 0});
+  if (!best) return {};
+  return glm::ivec2(std::exchange(best->used, best->used + size.x), best->y);
+}
+
+}  // namespace tresses

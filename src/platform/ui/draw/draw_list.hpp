@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/gtc/type_precision.hpp>
+
+#include "platform/ui/draw/atlas.hpp"
+
+namespace tresses {
+
+/// A corner of a triangle. It carries its own mask and kind of texture, so that neither ends a batch.
+struct CanvasVertex {
+  Vec2 position;  ///< pixels
+  Vec2 uv;
+  Vec4 clip;  ///< the mask's centre and half size, in pixels
+  /// For a glyph, coverage = distance sample * x + y; x is 0 for a picture. z is the mask's corner radius.
+  Vec3 shape;
+  glm::u8vec4 color;  ///< sRGB, multiplied by alpha
+};
+
+/// All that the canvases show, as triangles from back to front. It keeps its memory from frame to frame.
+struct DrawList {
+  /// What one draw call takes.
+  struct Batch {
+    const Texture* texture;  ///< null for the atlas; it lasts until the next step of the engine
+    int firstVertex, vertexCount;
+  };
+
+  Atlas atlas;
+  std::vector<CanvasVertex> vertices;
+  std::vector<Batch> batches;
+
+  /// Replaces the triangles with those of the canvases as they are now.
+  void Collect();
+};
+
+}  // namespace tresses

@@ -1,0 +1,57 @@
+#include "platform/ui/draw/painter.hpp"
+
+#include "platform/ui/text/font.hpp"
+
+namespace tresses {
+namespace {
+
+constexpr Box kWhole{{0, 0}, {1, 1}};
+constexpr Vec2 kQuadCorners[] = {{0, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 0}};
+
+glm::u8vec4 Premultiplied(Color color) {
+  const Vec4 straight = glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f);
+  return Vec4(Vec3(straight) * straight.a, straight.a) * 255.0f + 0.5f;
+}
+
+}  // namespace
+
+Painter::Source Painter::SourceOf(const Asset<Texture>& picture) {
+  if (!picture) return {nullptr, _list.atlas.White()};
+  const std::optional<Box> place = _list.atlas.PlaceOf(picture);
+  return place ? Source{nullptr, *place} : Source{picture.Get(), kWhole};
+}
+
+void Painter::DrawPicture(const Box& box, const Source& source, const Box& part, Color color) {
+  AddQuad(box, source.texture, {source.place.At(part.min), source.place.At(part.max)}, color, Vec2(0));
+}
+
+void Painter::DrawGlyph(int glyph, Vec2 pen, float size, float thickening, Color color) {
+  const std::optional<Box> place = _list.atlas.PlaceOfGlyph(glyph);
+  const float pixelsPerEm = size * (glm::length(Vec2(_toScreen[0])) + glm::length(Vec2(_toScreen[1]))) / 2;
+  if (!place || pixelsPerEm < 1) return;
+
+  // Coverage rises from 0 to 1 over the one pixel at the edge, and is always 0 where the field ends.
+  const float slope = Font::kSpan * pixelsPerEm;
+  const float offset = std::min(0.5f + thickening * pixelsPerEm - Font::kEdge * slope, 0.0f);
+  const Box& bounds = Font::Get().FieldOf(glyph).bounds;
+  AddQuad({pen + bounds.min * size, pen + bounds.max * size}, nullptr, *place, color, {slope, offset});
+}
+
+void Painter::AddQuad(const Box& box, const Texture* texture, const Box& uv, Color color, Vec2 coverage) {
+  if (box.IsEmpty() || box.Transformed(_toScreen).Within(_look.clip).IsEmpty()) return;
+  if (_list.batches.empty() || _list.batches.back().texture != texture)
+    _list.batches.push_back({texture, static_cast<int>(_list.vertices.size()), 0});
+  _list.batches.back().vertexCount += std::size(kQuadCorners);
+
+  const Vec2 reach = _look.clip.Size() / 2.0f;
+  CanvasVertex vertex{.clip = {_look.clip.Center(), reach},
+                      .shape = {coverage, std::min({_look.clipRadius, reach.x, reach.y})},
+                      .color = Premultiplied(color * _look.tint)};
+  for (const Vec2 corner : kQuadCorners) {
+    vertex.position = TransformPoint(_toScreen, Vec3(box.At(corner), 0));
+    vertex.uv = uv.At(corner);
+    _list.vertices.push_back(vertex);
+  }
+}
+
+}  // namespace tresses
