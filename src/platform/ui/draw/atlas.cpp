@@ -101,7 +101,8 @@ std::optional<glm::ivec2> Atlas::Allocate(glm::ivec2 size, int ceiling) {
   }
   const int top = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
   const bool canOpen = top + size.y <= ceiling && size.x <= kSide;
-  if (canOpen && (!best || best->height > size.y * 3 / 2)) best = &_shelves.emplace_back(Shelf{top, size.y, 0});
+  if (canOpen && (!best || best->height > size.y * 3 / 2))
+    best = &_shelves.emplace_back(Shelf{top, size.y, 0});
   if (!best) return {};
   return glm::ivec2(std::exchange(best->used, best->used + size.x), best->y);
 }

@@ -41,7 +41,8 @@ void PaintCanvases(DrawList& list) {
   list.vertices.clear();
   list.batches.clear();
   const Look plain{.clip = Box{Vec2(0), Screen::Size()}.Grown(1)};
-  Roster<Canvas>::ForEach([&](const Canvas& canvas) { PaintTree(canvas.Owner(), plain, canvas.Bounds(), list); });
+  Roster<Canvas>::ForEach(
+      [&](const Canvas& canvas) { PaintTree(canvas.Owner(), plain, canvas.Bounds(), list); });
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ class Text : public Element {
   /// Worked out anew only when something has changed.
   const TextLayout& LayOut(const Box& bounds);
   std::span<const TextLayout::Character> Visible(const TextLayout& layout) const {
-    return layout.Characters().first(std::min<size_t>(std::max(visibleCharacters, 0), layout.Characters().size()));
+    return layout.Characters().first(
+        std::min<size_t>(std::max(visibleCharacters, 0), layout.Characters().size()));
   }
 
  private:
