@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/draw/draw_list.hpp"
+#include "platform/ui/draw/canvas_draw_list.hpp"
 #include "platform/ui/element.hpp"
 
 namespace tresses {
@@ -14,7 +14,7 @@ class Painter {
     Box place;
   };
 
-  Painter(DrawList& list, const Look& look, const Mat4& toScreen)
+  Painter(CanvasDrawList& list, const Look& look, const Mat4& toScreen)
       : _list(list), _look(look), _toScreen(toScreen) {}
 
   /// No picture gives plain white.
@@ -28,7 +28,7 @@ class Painter {
  private:
   void AddQuad(const Box& box, const Texture* texture, const Box& uv, Color color, Vec2 coverage);
 
-  DrawList& _list;
+  CanvasDrawList& _list;
   const Look& _look;
   Mat4 _toScreen;
 };

@@ -1,4 +1,4 @@
-#include "platform/ui/draw/draw_list.hpp"
+#include "platform/ui/draw/canvas_draw_list.hpp"
 
 #include "platform/ui/canvas_image.hpp"
 #include "platform/ui/label.hpp"
@@ -15,9 +15,9 @@ constexpr std::string_view kWindow = R"({"name": "Window", "components": {"Canva
       {"template": "templates/ui/round_gold.json"}, {"template": "templates/ui/toggle.json"}]}}},
     {"template": "templates/ui/text.json", "components": {"Label": {"text": "Some words"}}}]}]})";
 
-class DrawListTest : public CanvasTest {
+class CanvasDrawListTest : public CanvasTest {
  protected:
-  DrawList list;
+  CanvasDrawList list;
 
   /// Around all that is drawn now.
   Box Drawn() {
@@ -29,7 +29,7 @@ class DrawListTest : public CanvasTest {
   }
 };
 
-TEST_F(DrawListTest, AWindowIsOneBatchAndAQuietFrameAllocatesNothing) {
+TEST_F(CanvasDrawListTest, AWindowIsOneBatchAndAQuietFrameAllocatesNothing) {
   SpawnCanvas(kWindow);
   list.Collect();
   host->Step();
@@ -45,7 +45,7 @@ TEST_F(DrawListTest, AWindowIsOneBatchAndAQuietFrameAllocatesNothing) {
   EXPECT_TRUE(list.vertices.empty());
 }
 
-TEST_F(DrawListTest, ImagesTakeTheirRectanglesAsAsked) {
+TEST_F(CanvasDrawListTest, ImagesTakeTheirRectanglesAsAsked) {
   content.Write("wide.png", Image({200, 100}).ToPng());
   SpawnCanvas(
       R"({"name": "It", "components": {"Rect": {"size": [100, 100]}, "CanvasImage": {"picture": "wide.png"}}})");
@@ -67,7 +67,7 @@ TEST_F(DrawListTest, ImagesTakeTheirRectanglesAsAsked) {
   EXPECT_EQ(list.vertices[2].position, Vec2(235, 445));
 }
 
-TEST_F(DrawListTest, APressShowsWithoutTouchingTheTransform) {
+TEST_F(CanvasDrawListTest, APressShowsWithoutTouchingTheTransform) {
   SpawnCanvas(R"({"template": "templates/ui/button_green.json", "scale": 1.5})");
   const Box resting = Drawn();
   host->Press({270, 480});
@@ -79,7 +79,7 @@ TEST_F(DrawListTest, APressShowsWithoutTouchingTheTransform) {
   EXPECT_EQ(Drawn(), resting);
 }
 
-TEST_F(DrawListTest, TypingOutRevealsCharactersInTheirFinalPlaces) {
+TEST_F(CanvasDrawListTest, TypingOutRevealsCharactersInTheirFinalPlaces) {
   SpawnCanvas(R"({"template": "templates/ui/text.json", "components": {"Label": {"text": "Très chic"}}})");
   const float left = Drawn().min.x;
   Part<Label>("Text").visibleCharacters = 3;
@@ -87,7 +87,7 @@ TEST_F(DrawListTest, TypingOutRevealsCharactersInTheirFinalPlaces) {
   EXPECT_EQ(list.vertices.size(), 3 * 6);
 }
 
-TEST_F(DrawListTest, AFullAtlasIsRefilledOnceAndLosesNothing) {
+TEST_F(CanvasDrawListTest, AFullAtlasIsRefilledOnceAndLosesNothing) {
   SceneObject& canvas = SpawnCanvas("");
   const std::string png = Image({590, 590}).ToPng();
   for (int i = 0; i < 11; ++i) {
@@ -106,7 +106,7 @@ TEST_F(DrawListTest, AFullAtlasIsRefilledOnceAndLosesNothing) {
   EXPECT_TRUE(list.atlas.Patches().empty());
 }
 
-TEST_F(DrawListTest, ADamagedPictureIsReportedOnceAndTheRestIsDrawn) {
+TEST_F(CanvasDrawListTest, ADamagedPictureIsReportedOnceAndTheRestIsDrawn) {
   content.Write("bad.png", "not a picture");
   SpawnCanvas(
       R"({"components": {"CanvasImage": {"picture": "bad.png"}}}, {"components": {"CanvasImage": {}}})");

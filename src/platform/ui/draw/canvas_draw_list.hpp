@@ -19,7 +19,7 @@ struct CanvasVertex {
 };
 
 /// All that the canvases show, as triangles from back to front. It keeps its memory from frame to frame.
-struct DrawList {
+struct CanvasDrawList {
   /// What one draw call takes.
   struct Batch {
     const Texture* texture;  ///< null for the atlas; it lasts until the next step of the engine

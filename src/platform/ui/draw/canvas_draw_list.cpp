@@ -1,4 +1,4 @@
-#include "platform/ui/draw/draw_list.hpp"
+#include "platform/ui/draw/canvas_draw_list.hpp"
 
 #include "platform/core/roster.hpp"
 #include "platform/host/application.hpp"
@@ -18,7 +18,7 @@ void ForEachElement(const SceneObject& object, Visit visit) {
   }
 }
 
-void PaintTree(const SceneObject& object, Look look, Box bounds, DrawList& list) {
+void PaintTree(const SceneObject& object, Look look, Box bounds, CanvasDrawList& list) {
   if (!object.IsActiveSelf() || Vec2(object.LocalScale()) == Vec2(0)) return;
   ForEachElement(object, [&](const Element& element) { element.Restyle(look); });
   if (look.tint.a < kLeastAlpha || look.clip.IsEmpty()) return;
@@ -37,7 +37,7 @@ void PaintTree(const SceneObject& object, Look look, Box bounds, DrawList& list)
   for (const auto& child : object.Children()) PaintTree(*child, look, bounds, list);
 }
 
-void PaintCanvases(DrawList& list) {
+void PaintCanvases(CanvasDrawList& list) {
   list.vertices.clear();
   list.batches.clear();
   const Look plain{.clip = Box{Vec2(0), Screen::Size()}.Grown(1)};
@@ -47,7 +47,7 @@ void PaintCanvases(DrawList& list) {
 
 }  // namespace
 
-void DrawList::Collect() {
+void CanvasDrawList::Collect() {
   PaintCanvases(*this);
   if (!atlas.TakeOverflow()) return;
   atlas.Clear();
