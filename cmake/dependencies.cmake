@@ -6,5 +6,7 @@ if(NOT EMSCRIPTEN)
   find_package(fmt REQUIRED)
   find_package(glm REQUIRED)
   find_package(nlohmann_json REQUIRED)
-  target_link_libraries(tresses_libraries INTERFACE Boost::headers fmt::fmt glm::glm nlohmann_json::nlohmann_json)
+  find_library(GLES_LIBRARY GLESv2 REQUIRED)
+  target_link_libraries(tresses_libraries INTERFACE Boost::headers fmt::fmt glm::glm nlohmann_json::nlohmann_json
+    ${GLES_LIBRARY})
 endif()

@@ -59,7 +59,7 @@ struct MeshData {
 /// Triangles to draw or to cast rays at: "models/file.glb#Node", or `Asset<Mesh>::Create()`.
 class Mesh : public Object {
  public:
-  /// What the vertex shader's uniforms have room for on every device.
+  /// What the vertex shader's uniforms have room for on any phone.
   static constexpr size_t kMostJoints = 56;
 
   std::string name;

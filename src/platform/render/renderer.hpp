@@ -34,6 +34,8 @@ class Renderer : public Component {
   std::vector<Asset<Material>> materials;
   /// Added to the materials' order.
   int sortingOrder = 0;
+  /// How far a shader may move vertices out of the mesh's bounds without their being culled, in metres.
+  float boundsMargin = 0.1f;
 
   /// None when there is no such slot.
   Asset<Material> SharedMaterial(size_t slot = 0) const;
@@ -44,7 +46,7 @@ class Renderer : public Component {
   /// Called for each camera whose mask holds the object's layer, just before that camera is drawn.
   virtual Geometry GeometryFor(const Camera& camera) = 0;
 
-  REFLECT(Renderer, materials, sortingOrder)
+  REFLECT(Renderer, materials, sortingOrder, boundsMargin)
 
  protected:
   void OnEnabled() override;

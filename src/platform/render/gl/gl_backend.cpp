@@ -1,0 +1,92 @@
+#include "platform/render/gl/gl_backend.hpp"
+
+#include "platform/core/roster.hpp"
+#include "platform/host/application.hpp"
+#include "platform/render/gl/gl_camera_pass.hpp"
+#include "platform/render/gl/gl_target.hpp"
+
+namespace tresses {
+namespace {
+
+glm::ivec2 ScreenPixels() { return glm::max(glm::ivec2(Screen::Size()), 1); }
+
+void UndoPremultiplication(Image& image) {
+  for (size_t i = 0; i < image.bytes.size(); i += 4) {
+    const int alpha = image.bytes[i + 3];
+    for (size_t k = i; k < i + 3 && alpha > 0; ++k)
+      image.bytes[k] = std::min((image.bytes[k] * 255 + alpha / 2) / alpha, 255);
+  }
+}
+
+}  // namespace
+
+struct GlBackend::Passes {
+  GlPainter painter;
+  GlCameraPass cameraPass;
+  GlTarget screenTarget;
+  GlCache<GlTarget> textureTargets;
+  GlFramebuffer textureFramebuffer;
+  RenderTexture capture;
+
+  void DrawTextures() {
+    painter.BeginFrame();
+    textureTargets.DropOrphans();
+    Roster<Camera>::ForEach([&](const Camera& camera) {
+      if (camera.targetTexture) camera.Guard([&] { DrawTexture(camera, *camera.targetTexture); });
+    });
+  }
+
+  void DrawTexture(const Camera& camera, const RenderTexture& texture) {
+    GlTarget& target = textureTargets.Of(texture);
+    target.Begin(texture.Size(), texture.format, texture.multisampled);
+    cameraPass.Draw(camera, painter);
+    target.Resolve(FramebufferOf(texture));
+  }
+
+  void DrawScreen(GLuint framebuffer, bool multisampled) {
+    screenTarget.Begin(ScreenPixels(), EPixelFormat::Rgba8, multisampled);
+    if (const Camera* camera = Camera::Main()) {
+      cameraPass.Draw(*camera, painter);
+    } else {
+      painter.Clear(kBlack);
+    }
+    screenTarget.Resolve(framebuffer);
+  }
+
+  /// It serves until the next call.
+  GLuint FramebufferOf(const RenderTexture& texture) {
+    const GLuint name = painter.Bind(texture).Name();
+    glBindFramebuffer(GL_FRAMEBUFFER, textureFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+    return textureFramebuffer;
+  }
+};
+
+GlBackend::GlBackend() : _passes(std::make_unique<Passes>()) {}
+
+GlBackend::~GlBackend() = default;
+
+void GlBackend::DrawFrame() {
+  _passes->DrawTextures();
+  _passes->DrawScreen(0, multisampled);
+}
+
+Image GlBackend::CaptureFrame() {
+  if (_passes->capture.Size() != ScreenPixels())
+    Fail("no side of a picture may exceed {}", Image::kLongestSide);
+  _passes->DrawTextures();
+  _passes->DrawScreen(_passes->FramebufferOf(_passes->capture), multisampled);
+  Image image(ScreenPixels());
+  glReadPixels(0, 0, image.size.x, image.size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
+  if (const GLenum error = glGetError()) Fail("OpenGL reports error {:#x}", error);
+  UndoPremultiplication(image);
+  return image;
+}
+
+void GlBackend::Prepare(const Material& material, bool skinned) {
+  _passes->painter.ProgramFor(material, skinned);
+}
+
+RenderStats GlBackend::Stats() const { return _passes->painter.Stats(); }
+
+}  // namespace tresses

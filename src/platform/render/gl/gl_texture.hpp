@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/render/gl/gl_object.hpp"
+#include "platform/render/texture.hpp"
+
+namespace tresses {
+
+GLenum InternalFormatOf(EPixelFormat format);
+
+/// A texture on the GPU.
+class GlTexture {
+ public:
+  /// Binds it to the active unit, after uploading `texture` if it changed. A render texture is only given
+  /// its size, and is clear until a camera draws into it.
+  void Bind(const Texture& texture);
+
+  GLuint Name() const { return _name; }
+
+ private:
+  GlTextureName _name;
+  glm::ivec2 _size{0};
+  EPixelFormat _format = EPixelFormat::Rgba8;
+  uint32_t _version = 0;
+};
+
+}  // namespace tresses

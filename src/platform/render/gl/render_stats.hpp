@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+
+namespace tresses {
+
+/// What one frame cost, all cameras and passes together.
+struct RenderStats {
+  size_t drawCalls = 0;
+  size_t triangles = 0;
+  size_t meshesHeld = 0, texturesHeld = 0;  ///< copies on the GPU
+};
+
+}  // namespace tresses
