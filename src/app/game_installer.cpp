@@ -2,6 +2,7 @@
 #include "app/launch/remote_config.hpp"
 #include "flow/fade/fade_in_service.hpp"
 #include "flow/player_control/player_control_service.hpp"
+#include "services/lighting/lighting_setting.hpp"
 #include "services/translation/translation_service.hpp"
 #include "services/windows/ui_service.hpp"
 
@@ -16,6 +17,7 @@ struct GameInstaller : Installer {
   UIInstaller ui;
   TranslationInstaller translation;
   FadeInInstaller fadeIn;
+  LightingSettingInstaller lighting;
 
   void InstallBindings(Container& container) override;
 
@@ -26,7 +28,8 @@ struct GameInstaller : Installer {
           playerControl,
           ui,
           translation,
-          fadeIn)
+          fadeIn,
+          lighting)
   // clang-format on
 };
 

@@ -1,0 +1,57 @@
+#include "services/audio/i_music_service.hpp"
+#include "services/audio/i_sfx_service.hpp"
+#include "services/windows/sprite_toggle.hpp"
+
+namespace tresses {
+
+class MusicEnabledToggle final : public SpriteToggle {
+ public:
+  void Construct(IMusicService& music) {
+    const auto refresh = [this, &music] { ShowState(music.IsMusicEnabled()); };
+    OnClick().Add(this, [&music] { music.ToggleMusicEnabled(); });
+    music.OnMusicEnabledChanged.Add(this, refresh);
+    refresh();
+  }
+
+  REFLECT_DERIVED(MusicEnabledToggle, SpriteToggle)
+};
+REGISTER_TYPE(MusicEnabledToggle);
+
+class SfxEnabledToggle final : public SpriteToggle {
+ public:
+  void Construct(ISfxService& sfx) {
+    const auto refresh = [this, &sfx] { ShowState(sfx.IsSfxEnabled()); };
+    OnClick().Add(this, [&sfx] { sfx.ToggleSfxEnabled(); });
+    sfx.OnSfxEnabledChanged.Add(this, refresh);
+    refresh();
+  }
+
+  REFLECT_DERIVED(SfxEnabledToggle, SpriteToggle)
+};
+REGISTER_TYPE(SfxEnabledToggle);
+
+/// Gives the button of its object the tap sound of the first flag that is set.
+class SfxButton final : public Component {
+ public:
+  bool isPositive = true;
+  bool isNegative = false;
+  bool isPurchase = false;
+
+  void Construct(ISfxService& sfxService) { _sfxService = &sfxService; }
+
+  REFLECT(SfxButton, isPositive, isNegative, isPurchase)
+
+ private:
+  void OnCreated() override { Owner().Require<Button>().OnClick.Add(this, &SfxButton::Play); }
+
+  void Play() const {
+    if (isPositive) return _sfxService->PlayUiTapPositive();
+    if (isNegative) return _sfxService->PlayUiTapNegative();
+    if (isPurchase) _sfxService->PlayUiTapPurchase();
+  }
+
+  ISfxService* _sfxService = nullptr;
+};
+REGISTER_TYPE(SfxButton);
+
+}  // namespace tresses

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "services/windows/sprite_toggle.hpp"
+
+namespace tresses {
+
+class ToggleHapticsButton final : public SpriteToggle {
+ public:
+  static inline Event<bool> HapticsToggled;
+
+  REFLECT_DERIVED(ToggleHapticsButton, SpriteToggle)
+
+ private:
+  void OnCreated() override;
+  void Toggle();
+
+  bool _currentlyActive = true;
+};
+
+/// Makes the button of its object pulse.
+class HapticFeedbackButton final : public Component {
+ public:
+  static inline Event<> RequestHapticFeedback;
+
+  REFLECT(HapticFeedbackButton)
+
+ private:
+  void OnCreated() override;
+};
+
+}  // namespace tresses
