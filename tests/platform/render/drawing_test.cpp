@@ -1,0 +1,318 @@
+#include <GLES3/gl3.h>
+
+#include "platform/render/camera.hpp"
+#include "platform/render/light.hpp"
+#include "platform/render/mesh_renderer.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "probe_model.hpp"
+#include "support/allocation_counter.hpp"
+#include "support/picture_test.hpp"
+
+namespace tresses {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::string_view kRed = "#FF0000", kGreen = "#00FF00", kBlue = "#0000FF", kEmpty = "#000000";
+
+/// The screen shows the plane z = 0 from -1 to 1 each way, seen from -z, on black.
+class DrawingTest : public PictureTest {
+ protected:
+  DrawingTest() {
+    device.screenSize = {64, 64};
+    content.Write("probe.glb", ProbeModel());
+    WriteMaterial("red", R"("properties": {"_Color": "#FF0000"})");
+    WriteMaterial("green", R"("properties": {"_Color": "#00FF00"})");
+    StartEngine();
+    camera = AddCamera();
+  }
+
+  void WriteMaterial(std::string_view name, std::string_view members,
+                     std::string_view shader = "shaders/unlit.glsl") {
+    content.Write(fmt::format("materials/{}.json", name),
+                  fmt::format(R"({{"$type": "Material", "shader": "{}", {}}})", shader, members));
+  }
+
+  Camera& AddCamera() {
+    return Spawn(R"({"position": [0, 0, -2], "components": {"Camera":
+        {"orthographic": true, "orthographicSize": 1, "clearColor": "#000000"}}})")
+        .Require<Camera>();
+  }
+
+  /// A square of 1 m, made at run time, that faces the camera.
+  static MeshRenderer& AddSquare(std::string_view material, Vec3 position = kZero) {
+    MeshRenderer& renderer = CreateObject("Square").Add<MeshRenderer>();
+    renderer.Owner().SetPosition(position);
+    renderer.SetSharedMaterial(LoadAsset<Material>(fmt::format("materials/{}.json", material)));
+    MeshData& data = renderer.OwnMesh().Edit();
+    data.uv0 = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
+    for (const Vec3 corner : data.uv0) data.positions.push_back(corner - Vec3(0.5f, 0.5f, 0));
+    data.indices = {0, 1, 2, 0, 2, 3};
+    data.RecalculateNormals();
+    return renderer;
+  }
+
+  SceneObject& AddProbe() { return Spawn(R"({"template": "probe.glb"})"); }
+
+  Color ColorAt(float x, float y) {
+    return Picture().At(static_cast<int>(32 + 32 * x), static_cast<int>(32 + 32 * y));
+  }
+
+  Ref<Camera> camera;
+};
+
+TEST_F(DrawingTest, ShowsAModelAsItWasAuthoredAndOnlyFromItsFront) {
+  SceneObject& probe = AddProbe();
+  EXPECT_THAT(ColorAt(-0.5f, 0.75f), LooksLike(kRed));
+  EXPECT_THAT(ColorAt(0.5f, 0.75f), LooksLike(kGreen));
+  EXPECT_THAT(ColorAt(0.5f, -0.75f), LooksLike(kEmpty));
+  EXPECT_EQ(Backend().Stats().drawCalls, 4);
+  EXPECT_EQ(Backend().Stats().triangles, 8);
+
+  probe.SetLocalScale({-1, 1, 1});
+  EXPECT_THAT(ColorAt(0.5f, 0.75f), LooksLike(kRed)) << "a mirrored object keeps its front";
+  probe.SetLocalScale(1);
+  probe.SetEuler({0, 180, 0});
+  EXPECT_THAT(ColorAt(0.5f, 0.75f), LooksLike(kEmpty));
+}
+
+TEST_F(DrawingTest, ASkinFollowsItsBonesAndIsCulledByThem) {
+  SceneObject& probe = AddProbe();
+  EXPECT_THAT(ColorAt(0.75f, 0), LooksLike(kRed));
+  probe.Find("Arm/Bone")->SetLocalEuler({0, 0, 180});
+  EXPECT_THAT(ColorAt(0.75f, 0), LooksLike(kEmpty));
+  EXPECT_THAT(ColorAt(0.25f, 0.5f), LooksLike(kRed));
+
+  probe.SetPosition({50, 0, 0});
+  probe.Find("Arm")->SetPosition(kZero);
+  EXPECT_THAT(ColorAt(0.25f, 0.5f), LooksLike(kRed));
+  EXPECT_EQ(Backend().Stats().drawCalls, 1);
+}
+
+TEST_F(DrawingTest, BlendShapesMoveOneRendererAndNotTheOthersOfItsMesh) {
+  auto& blob = AddProbe().Find("Blob")->Require<SkinnedMeshRenderer>();
+  blob.SetBlendShapeWeight(blob.BlendShapeIndex("Slide"), 0.5f);
+  EXPECT_THAT(ColorAt(0, -0.75f), LooksLike(kGreen));
+  EXPECT_THAT(ColorAt(-0.5f, -0.75f), LooksLike(kEmpty));
+
+  blob.SetBlendShapeWeight(0, 1);
+  Spawn(
+      R"({"components": {"MeshRenderer": {"mesh": "probe.glb#Blob", "materials": ["materials/red.json"]}}})");
+  EXPECT_THAT(ColorAt(0.5f, -0.75f), LooksLike(kGreen));
+  EXPECT_THAT(ColorAt(-0.5f, -0.75f), LooksLike(kRed));
+
+  blob.Owner().SetPosition({-1, 0, 0});  // at rest it would be out of sight
+  blob.Owner().SetLocalScale({2, 1, 1});
+  EXPECT_THAT(ColorAt(0, -0.75f), LooksLike(kGreen));
+}
+
+TEST_F(DrawingTest, AWriteToAnOwnCopyStaysThereAndOneToTheAssetReachesItsUsers) {
+  MeshRenderer &left = AddSquare("red", {-0.5f, 0, 0}), &right = AddSquare("red", {0.5f, 0, 0});
+  left.OwnMaterial().SetColor("_Color", {0, 0, 1, 1});
+  EXPECT_THAT(ColorAt(0.5f, 0), LooksLike(kRed));
+  right.SharedMaterial()->SetColor("_Color", {0, 1, 0, 1});
+  EXPECT_THAT(ColorAt(-0.5f, 0), LooksLike(kBlue));
+  EXPECT_THAT(ColorAt(0.5f, 0), LooksLike(kGreen));
+
+  right.SetSharedMaterial(left.SharedMaterial());
+  right.OwnMaterial().SetColor("_Color", kWhite);
+  EXPECT_THAT(ColorAt(-0.5f, 0), LooksLike(kBlue)) << "another renderer's copy is copied again";
+}
+
+TEST_F(DrawingTest, APropertyComesFromTheMaterialThenTheGlobalsThenTheShader) {
+  content.Write("arrays.glsl", R"(#include "shaders/lib/vertex.glsl"
+      #ifdef VERTEX
+      void main() { Emit(WorldVertex()); }
+      #else
+      uniform float _Pick = 1;
+      uniform vec4 _Colors[3];
+      uniform float _Levels[50];
+      void main() { fragColor = vec4(ToScreen(_Colors[int(_Pick)].rgb) * _Levels[LAST], 1.0); }
+      #endif)");
+  WriteMaterial("arrays", R"("defines": ["LAST 49"], "properties": {"_Colors": ["#FF0000", "#8040C0"]})",
+                "arrays.glsl");
+  Material& material = AddSquare("arrays").OwnMaterial();
+  EXPECT_THAT(ColorAt(0, 0), LooksLike(kEmpty));
+  material.SetFloatArray("_Levels", std::vector<float>(60, 1));
+  EXPECT_THAT(ColorAt(0, 0), LooksLike("#8040C0"));
+  EXPECT_EQ(material.GetFloat("_Pick"), 1);
+  ShaderGlobals::Get().SetFloat("_Pick", 0);
+  EXPECT_THAT(ColorAt(0, 0), LooksLike(kRed));
+  material.SetFloat("_Pick", 2);
+  EXPECT_THAT(ColorAt(0, 0), LooksLike(kEmpty));
+}
+
+TEST_F(DrawingTest, AMeshChangedAtRunTimeShowsEachChange) {
+  WriteMaterial("plain", R"("order": 0)");
+  Mesh& mesh = AddSquare("plain", {9, 0, 0}).OwnMesh();
+  EXPECT_THAT(ColorAt(0, 0), LooksLike(kEmpty));
+  EXPECT_EQ(Backend().Stats().drawCalls, 0);
+  for (Vec3& position : mesh.Edit().positions) position.x -= 9;
+  EXPECT_THAT(ColorAt(0, 0), LooksLike("#FFFFFF"));
+  mesh.Edit().colors.assign(4, {0, 0, 1, 1});
+  EXPECT_THAT(ColorAt(0, 0), LooksLike(kBlue));
+  mesh.Edit().colors.clear();
+  EXPECT_THAT(ColorAt(0, 0), LooksLike("#FFFFFF"));
+
+  mesh.Edit().indices[0] = 4;
+  EXPECT_THAT(ColorAt(0, 0), LooksLike(kEmpty));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("index 4 is beyond the 4 vertices")));
+}
+
+TEST_F(DrawingTest, WhatBlendsIsDrawnLastFromBackToFrontUnlessOrdered) {
+  WriteMaterial("glass", R"("state": {"blend": "Alpha"}, "properties": {"_Color": "#0000FF80"})");
+  MeshRenderer &front = AddSquare("glass", {0, 0, -1}), &back = AddSquare("glass", {0, 0, -0.5f});
+  AddSquare("glass", {0, 0, 1});  // hidden by the next
+  AddSquare("red");
+  front.OwnMaterial().SetColor("_Color", {0, 1, 0, 0.5f});
+  EXPECT_THAT(ColorAt(0, 0), LooksLike("#408040"));
+  back.sortingOrder = 1;
+  EXPECT_THAT(ColorAt(0, 0), LooksLike("#404080"));
+}
+
+TEST_F(DrawingTest, ASpriteStandsTheRightWayUpAndKeepsItsProportions) {
+  Image picture({4, 2});
+  for (const int channel : {0, 3, 4, 7}) picture.Row(1)[channel] = 255;  // red at the upper left
+  content.Write("corner.png", picture.ToPng());
+  auto& sprite = Spawn(R"({"components": {"SpriteRenderer": {"sprite": "corner.png", "size": [2, 2]}}})")
+                     .Require<SpriteRenderer>();
+  EXPECT_THAT(ColorAt(-0.5f, 0.4f), LooksLike(kRed));
+  for (const Vec2 clear : {Vec2(0.5f, 0.4f), Vec2(-0.5f, -0.4f), Vec2(-0.5f, 0.6f)})
+    EXPECT_THAT(ColorAt(clear.x, clear.y), LooksLike(kEmpty));
+
+  sprite.color.a = 0.5f;
+  EXPECT_THAT(ColorAt(-0.5f, 0.4f), LooksLike("#800000"));
+  sprite.sprite->Edit().bytes.assign(32, 255);
+  EXPECT_THAT(ColorAt(0.5f, 0.4f), LooksLike("#808080"));
+}
+
+TEST_F(DrawingTest, ARenderTextureShowsWhatItsCameraSeesInTheSameFrame) {
+  content.Write("view.json", R"({"$type": "RenderTexture"})");
+  WriteMaterial("screen", R"("defines": ["TEXTURED"], "properties": {"_MainTex": "view.json"})");
+  Camera& filming = AddCamera();
+  filming.targetTexture = LoadAsset<RenderTexture>("view.json");
+  filming.clearColor = {0, 0, 1, 1};
+  filming.cullingMask = LayerMask::Of("Hair");
+  camera->cullingMask = LayerMask::Of("Default");
+  AddSquare("red", {0.5f, 0.5f, -1}).Owner().layer = Layers::Named("Hair");
+  AddSquare("screen");
+
+  EXPECT_EQ(Camera::Main(), camera.Get());
+  EXPECT_THAT(ColorAt(0.25f, 0.25f), LooksLike(kRed));
+  EXPECT_THAT(ColorAt(0.25f, -0.25f), LooksLike(kBlue));
+  EXPECT_THAT(ColorAt(0.75f, 0.75f), LooksLike(kEmpty));
+
+  filming.targetTexture->format = EPixelFormat::R8;
+  host->device.screenSize = {128, 64};
+  EXPECT_THAT(Picture().At(68, 40), LooksLike(kRed));
+  EXPECT_THAT(Picture().At(76, 40), LooksLike(kEmpty))
+      << "the texture is as wide as the screen, and has no blue";
+}
+
+TEST_F(DrawingTest, TheKeyLightFollowsTheCameraUnlessItIsFixed) {
+  WriteMaterial("lit", R"("properties": {"_Color": "#C0C0C0"})", "shaders/lit.glsl");
+  SceneObject& square = AddSquare("lit").Owner();
+  const float facing = ColorAt(0, 0).g;
+  square.SetEuler({0, 180, 0});
+  camera->Owner().SetPosition({0, 0, 2});
+  camera->Owner().LookAt(kZero);
+  EXPECT_NEAR(ColorAt(0, 0).g, facing, 0.01f);
+  CreateObject("Sun").Add<Light>().followsCamera = false;  // it shines on the square's back
+  EXPECT_LT(ColorAt(0, 0).g, facing - 0.15f);
+}
+
+TEST_F(DrawingTest, ScreenPointsAgreeWithThePicture) {
+  host->device.screenSize = {48, 96};
+  camera->Owner().SetEuler({5, -10, 20});
+  const Vec3 point(-0.3f, 0.4f, 1);
+  AddSquare("red", point).Owner().SetLocalScale(0.2f);
+  for (const bool orthographic : {false, true}) {
+    camera->orthographic = orthographic;
+    camera->orthographicSize = 2;
+    const Vec3 pixel = camera->WorldToScreenPoint(point);
+    EXPECT_THAT(Picture().At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)), LooksLike(kRed));
+    EXPECT_THAT(camera->ScreenToWorldPoint(pixel), IsNear(point));
+    const Ray ray = camera->ScreenPointToRay(pixel);
+    EXPECT_THAT(ray.At(glm::distance(ray.origin, point)), IsNear(point));
+  }
+}
+
+TEST_F(DrawingTest, EdgesAreSmoothAndAClearBackgroundComesOutWithStraightAlpha) {
+  camera->clearColor = kWhite.WithAlpha(0);
+  AddSquare("red", {1.0f / 64, 0, 0});  // its right edge halves a pixel
+  EXPECT_THAT(Picture().At(48, 32), LooksLike("#FF000080"));
+  EXPECT_THAT(Picture().At(49, 32), LooksLike("#00000000"));
+}
+
+TEST_F(DrawingTest, TheWindowGetsWhatACaptureShowsAlsoAfterALostContext) {
+  AddProbe();
+  const Image captured = Picture();
+  ForgetGpuCopies();
+  Backend().DrawFrame();
+  Image window({64, 64});
+  glReadPixels(0, 0, 64, 64, GL_RGBA, GL_UNSIGNED_BYTE, window.bytes.data());
+  EXPECT_TRUE(window.bytes == captured.bytes);
+}
+
+TEST_F(DrawingTest, CopiesOnTheGpuGoWithTheirAssets) {
+  Picture();
+  const RenderStats before = Backend().Stats();
+  auto& sprite = CreateObject("Sprite").Add<SpriteRenderer>();
+  sprite.sprite = Asset<Texture>::Create(Image({2, 2}));
+  Picture();
+  EXPECT_EQ(Backend().Stats().meshesHeld, before.meshesHeld + 1);
+  EXPECT_EQ(Backend().Stats().texturesHeld, before.texturesHeld + 1);
+  Destroy(sprite.Owner());
+  host->Step();
+  Picture();
+  EXPECT_EQ(Backend().Stats().meshesHeld, before.meshesHeld);
+  EXPECT_EQ(Backend().Stats().texturesHeld, before.texturesHeld);
+}
+
+TEST_F(DrawingTest, AFrameAllocatesNothing) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer's count includes the GL driver's own memory";
+#endif
+  auto& blob = AddProbe().Find("Blob")->Require<SkinnedMeshRenderer>();
+  MeshRenderer& square = AddSquare("red");
+  AddCamera().targetTexture = Asset<RenderTexture>::Create();
+  const auto frame = [&](float level) {
+    blob.SetBlendShapeWeight(0, level);
+    square.OwnMaterial().SetColor("_Color", kWhite * level);
+    square.OwnMesh().Edit().RecalculateNormals();
+    Backend().DrawFrame();
+    glFinish();
+  };
+  frame(0);
+  const size_t before = AllocationCount();
+  for (const float level : {0.5f, 1.0f}) frame(level);
+  EXPECT_EQ(AllocationCount(), before);
+}
+
+TEST_F(DrawingTest, AShaderThatDoesNotCompileIsReportedOnceWithItsLineAndTheRestIsDrawn) {
+  content.Write("part.glsl", "// A comment.\n\nfloat Broken() { return missing; }\n");
+  content.Write("broken.glsl", "#include \"shaders/unlit.glsl\"\n#include \"part.glsl\"\n");
+  WriteMaterial("broken", R"("order": 0)", "broken.glsl");
+  AddSquare("broken", {0, 0, -1});
+  AddSquare("green");
+  Picture();
+  EXPECT_THAT(ColorAt(0, 0), LooksLike(kGreen));
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre(AllOf(HasSubstr("broken.glsl: part.glsl, line 3"), HasSubstr("missing"))));
+}
+
+TEST_F(PictureTest, EveryMaterialOfTheGameCompiles) {
+  StartEngine();
+  int materials = 0;
+  for (const std::string& path : Content::ListFiles()) {
+    if (!path.starts_with("materials/")) continue;
+    Guarded(path, [&] { Backend().Prepare(*LoadAsset<Material>(path)); });
+    ++materials;
+  }
+  EXPECT_GT(materials, 0);
+}
+
+}  // namespace
+}  // namespace tresses
