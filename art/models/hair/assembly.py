@@ -9,6 +9,8 @@ from kit.vectors import smoothstep, stack, vec
 from models.hair import hanging, lifted, scalp
 
 OCCLUSION_REACH = 0.1
+# The shader takes a vertex that is fully open for part of a ribbon.
+MOST_OPEN = 0.99
 # Caps lie at different heights, so that two styles shown at once never fight for the same depth.
 INITIAL_CAP, FINAL_CAP, LIFTED_CAP = 0.0012, 0.002, 0.003
 # Where the colour of the roots begins to give way. The shader assumes the same for ribbons.
@@ -54,7 +56,8 @@ def _with_ramp(mesh, grown):
 
 
 def _shaded(meshes):
-    return occlusion.bake(meshes, OCCLUSION_REACH, [meshes, figure_meshes()], rays=24, lift=0.001)
+    baked = occlusion.bake(meshes, OCCLUSION_REACH, [meshes, figure_meshes()], rays=24, lift=0.001)
+    return [mesh.but(occlusion=np.minimum(mesh.occlusion, MOST_OPEN)) for mesh in baked]
 
 
 def figure_meshes():

@@ -34,6 +34,7 @@ def write_materials():
     folder.mkdir(parents=True, exist_ok=True)
     for color in COLORS:
         material = {
+            "$type": "Material",
             "shader": "shaders/hair.glsl",
             "state": {"cull": "None"},
             "properties": {

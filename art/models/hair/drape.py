@@ -71,7 +71,9 @@ def _over_the_head(style, yaws):
     # It is fullest at the sides, which frames the face, and flattest at the back, where the skull is deep.
     sides, back = directions[..., 0] ** 2 * style.parting.frames_face, np.minimum(directions[..., 2], 0) ** 2
     volume = lerp(0.011, style.volume * (1 + 0.45 * sides - 0.3 * back), fullness)
-    return scalp.above(directions, lerp(-0.003, volume, 1 - np.exp(-from_root / 0.017)))
+    # Roots reach the skin only at the hairline: a parting as deep as the hair is thick would be a trench.
+    roots = lerp(-0.003, 0.62 * volume[:, :1], smoothstep(0.79, 0.5, directions[:, :1, 2]) * style.parting.frames_face)
+    return scalp.above(directions, lerp(roots, volume, 1 - np.exp(-from_root / 0.02)))
 
 
 def _fall(style, yaws, starts, rest):

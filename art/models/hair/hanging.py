@@ -23,7 +23,7 @@ class Locks:
 
 def locks_of(style):
     random = np.random.default_rng(zlib.crc32(style.id.encode()))
-    back = _layers(style, drape.back_sheet(style), style.back_locks, 0.58, random)
+    back = _layers(style, drape.back_sheet(style), style.back_locks, 0.5, random)
     sides = [_layers(style, drape.front_sheet(style, side), style.front_locks, 0.8, random) for side in (1, -1)]
     return Locks(back, sides[0] + sides[1])
 
@@ -48,7 +48,7 @@ def _outer(style, sheet, start, end, plumpness, index, random):
     along = np.linspace(0, 1, sheet.steps)
     # Each lock rises above its neighbours and sinks between them in its own rhythm.
     swell = 0.5 + 0.5 * np.sin(along * random.uniform(7, 11) + index * 2.4)
-    lift = swell * lerp(0.004, 0.009 + style.mess, _loose(sheet, start)) * smoothstep(0, 0.12, along)
+    lift = swell * lerp(0.0025, 0.009 + style.mess, _loose(sheet, start)) * smoothstep(0, 0.12, along)
     phases = sheet.curve(start)[0][:, 1] * 2 * np.pi / style.wavelength + 0.9 + 1.1 * (-1) ** index
     lift = lift + style.bounce * (1 + np.sin(phases)) * _loose(sheet, start)
     strip = sheet.strip(start, end, plumpness * random.uniform(0.85, 1.15), lift, column=index * 2)
@@ -61,7 +61,7 @@ def _wisp(style, sheet, border, spacing, random):
     along = np.linspace(0, 1, sheet.steps)
     across = border + spacing * 0.3 * np.sin(along * 7 + random.uniform(0, 6))
     stray = style.mess * (1 + np.sin(along * 9 + random.uniform(0, 6)))
-    lift = (lerp(0.011, 0.018, _loose(sheet, border)) + stray) * smoothstep(0, 0.22, along)
+    lift = (lerp(0.009, 0.017, _loose(sheet, border)) + stray) * smoothstep(0, 0.22, along)
     strip = sheet.strip(across - spacing * 0.16, across + spacing * 0.16, 0.8, lift, section=lock.THIN, column=3)
     strip = trimmed(strip, random.uniform(0.01, 0.07), 0.16)
     return _flicked(strip, 2 * style.mess + 0.006, random).simplified(STEP)

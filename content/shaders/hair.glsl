@@ -1,0 +1,113 @@
+// Hair: the locks of a style, and ribbons made at run time. art/models/hair/README.md lists the properties.
+// Hair fills much of the screen, so colour and light are worked out at the vertices. What is left for each
+// pixel is one look at the streaks and two highlights.
+#include "shaders/lib/lighting.glsl"
+#include "shaders/lib/vertex.glsl"
+
+centroid VARYING vec3 vBody;     // the lit colour
+centroid VARYING vec3 vGroove;   // the same at the edge of a lock
+centroid VARYING vec3 vGlint;    // of the sharp highlight
+centroid VARYING vec3 vSheen;    // of the broad one
+centroid VARYING vec2 vSlant;    // how far the fibres are from mirroring the light, and what a tilt adds to that
+centroid VARYING vec3 vKept;     // hair is drawn where none is negative: by the wipe, the cutter and the break
+centroid VARYING float vInside;  // what the light is multiplied by on back faces
+
+uniform float _RevealObject = 1;
+
+#ifdef VERTEX
+#include "shaders/hair/dye.glsl"
+#include "shaders/hair/motion.glsl"
+
+uniform float _SwitchDir = 0;
+uniform sampler2D _CUT_TEX = "pictures/hair/uncut.png";
+uniform float _CutProgression = 0;
+
+float Random(float seed) { return fract(sin(seed * 127.1) * 437.585); }
+
+// A ribbon has no tangents and is flat. It is taken to hang, and is lit on the side that is seen.
+Vertex AsRibbon(Vertex world) {
+  vec3 normal = faceforward(world.normal, world.position - _CameraPosition, world.normal);
+  vec3 hanging = vec3(0, -1, 0) + 0.5 * (world.position - _CenterPos.xyz);
+  return Vertex(world.position, normal, Direction(hanging - normal * dot(hanging, normal)));
+}
+
+// Matches what a long style has in uv1.
+vec2 RibbonPlace(vec3 fromHead) {
+  float yaw = atan(dot(fromHead, _Right.xyz), dot(fromHead, cross(_Right.xyz, vec3(0, 1, 0))));
+  return vec2(fract(yaw / 6.28319), clamp((fromHead.y + 0.5) / 0.63, 0.0, 1.0));
+}
+
+float KeptByCutter() {
+  float mask = textureLod(_CUT_TEX, gl_Position.xy / gl_Position.w * 0.5 + 0.5, 0.0).r;
+  return max(0.9 - mask - _CutProgression, 0.01 - mask);
+}
+
+void Light(Vertex world, Dye dye, float lock) {
+  Surface surface = SurfaceAt(world.position, world.normal, dye.body, 0.2 + 0.85 * aOcclusion);
+  // Shade deepens the hair's own hue: pale hair would look dirty in grey, and dark hair needs no darkening.
+  float peak = max(dye.body.r, max(dye.body.g, dye.body.b));
+  vec3 hue = dye.body / max(peak, 0.001);
+  surface.shadowTint = mix(vec3(0.86, 0.6, 0.7), hue, 0.4);
+  surface.rim = 0.15 + 0.25 * peak;
+  vec3 diffuse = Diffuse(surface) * 1.06;
+  vBody = diffuse + Rim(surface);
+  vGroove = diffuse * surface.shadowTint * 0.74;
+
+  // Nearer the middle than the key light, so that the glint rings the whole head.
+  vec3 halfway = normalize(normalize(_LightDirection * vec3(0.7, 0.9, 1)) + surface.view);
+  float facing = dot(surface.normal, halfway);
+  vSlant = vec2(dot(world.tangent, halfway) + facing * (-0.05 + 0.05 * lock), facing);
+  vec3 light = _LightColor * smoothstep(-0.15, 0.55, dot(surface.normal, _LightDirection));
+  light *= smoothstep(0.25, 0.9, aOcclusion);
+  vGlint = light * mix(dye.shine, hue, 0.2) * (0.42 + 0.4 * peak);
+  vSheen = light * (dye.body * (0.6 - 0.42 * peak) + dye.shine * 0.035);
+}
+
+void main() {
+  bool ribbon = aOcclusion > 0.998;  // no part of a style is baked quite open
+  Vertex world = WorldVertex();
+  if (ribbon) world = AsRibbon(world);
+  vec3 fromHead = world.position - _CenterPos.xyz;
+  vec2 place = ribbon ? RibbonPlace(fromHead) : aUv1;
+  float lock = ribbon ? 0.5 : Random(place.x);
+
+  float loose = Loose(lock, 1.0 - aUv0.y);
+  world.position += Sway(fromHead, _Time) + Fall(fromHead, lock) * loose;
+  Emit(world);
+
+  float strand = fract(lock * 13.0 + 0.6 * Random(floor(aUv0.x * 15.0 + 0.01) + lock));
+  Light(world, DyeAt(Place(place.x, 1.0 - place.y, strand), aColor, _Time), lock);
+  vKept = vec3(mix(aUv0.y, 1.0 - aUv0.y, _SwitchDir) - (1.0 - _RevealObject), KeptByCutter(), loose);
+  vInside = ribbon ? 1.0 : 0.9;
+}
+
+#else
+uniform sampler2D _MainTex = "pictures/hair/streaks.png";
+uniform float _Opacity = 1;
+
+const float kColumns = 5.0;
+// A style is switched off at a reveal of 0.05, and until then its cap must outlast the ragged edge of the wipe.
+const float kRaggedness = 0.05;
+
+float Ridge(float position) { return abs(fract(position) * 2.0 - 1.0); }
+
+bool IsGone(float edge, float fibre) {
+  float ragged = min(1.0 - _RevealObject, kRaggedness) * (0.05 + 0.65 * edge * edge + 0.3 * (1.0 - fibre));
+  bool torn = vKept.z * (1.0 - vKept.z) > 0.001;  // stretched between a stub and what fell from it
+  return vKept.x < ragged || vKept.y < 0.0 || torn || Ridge(vUv.x * kColumns * 6.0) >= _Opacity * 1.001;
+}
+
+void main() {
+  vec3 streaks = texture(_MainTex, vUv).rgb;
+  float fibre = Saturate(streaks.g * 5.0 - 4.0);
+  float edge = Ridge(vUv.x * kColumns);
+  if (IsGone(edge, fibre)) discard;
+
+  float crest = smoothstep(1.0, 0.5, edge);
+  float tilt = (fibre - 0.5) * 0.2 - 0.07 * edge * edge;
+  float sharp = vSlant.x + vSlant.y * tilt, broad = vSlant.x + vSlant.y * (1.4 * tilt - 0.26);
+  vec3 gloss = vGlint * Lobe(1.0 - sharp * sharp, 150.0) * (0.35 + fibre) + vSheen * Lobe(1.0 - broad * broad, 22.0);
+  vec3 outside = mix(vGroove, vBody + gloss, crest), inside = mix(vGroove, vBody, crest * 0.7) * vInside;
+  fragColor = Finish((gl_FrontFacing || vInside > 0.99 ? outside : inside) * streaks * sqrt(streaks), 1.0);
+}
+#endif
