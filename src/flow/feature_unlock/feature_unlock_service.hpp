@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/event.hpp"
-#include "platform/inject/installer.hpp"
+#include "platform/inject/container.hpp"
 
 namespace tresses {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/core/event.hpp"
-#include "platform/inject/installer.hpp"
+#include "platform/inject/container.hpp"
 
 namespace tresses {
-
-struct StarsConfig;
 
 /// The rating of a stage without a miss.
 inline constexpr int kMaxStars = 3;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/render/camera.hpp"
+
+namespace tresses {
+
+/// A turntable: the root of a template whose camera circles whoever stands there.
+class ComparisonCamera final : public Component {
+ public:
+  Ref<Camera> camera;
+  /// Shown behind the model while the camera films.
+  Ref<SceneObject> background;
+
+  void Initialize(const Asset<RenderTexture>& texture) { camera->targetTexture = texture; }
+  void SetFilming(bool filming);
+  /// From the front, in degrees per second.
+  void StartCameraRotation(float rotationSpeed);
+
+  void Check(const Checker& check) const override;
+
+  REFLECT(ComparisonCamera, camera, background)
+
+ private:
+  void OnFrame() override;
+
+  float _currentRotation = 0;  ///< degrees
+  float _currentRotationSpeed = 0;
+};
+
+}  // namespace tresses

@@ -1,0 +1,50 @@
+#include "flow/comparison/comparison_config.hpp"
+#include "flow/comparison/comparison_service.hpp"
+#include "flow/stars/stars_service.hpp"
+#include "platform/core/random.hpp"
+#include "platform/ui/controls/button.hpp"
+#include "platform/ui/label.hpp"
+
+namespace tresses {
+
+/// What the customer says of her result.
+class ComparisonQuoteLabelView final : public Component {
+ public:
+  Ref<Label> label;
+
+  void Construct(ComparisonConfig& config, IStarsService& starsService) {
+    starsService.OnStarsCollectedOnStageDefined.Add(this, [this, &config](int stars) {
+      label->SetText(Random::Pick(stars < kMaxStars ? config.negativeQuotes : config.positiveQuotes));
+    });
+  }
+
+  REFLECT(ComparisonQuoteLabelView, label)
+};
+
+/// Makes the button of its object take `choice`, once: the window enables it again when it next opens.
+template <void (IComparisonService::*choice)()>
+class ComparisonChoiceButton : public Component {
+ public:
+  void Construct(IComparisonService& comparisonService) {
+    Owner().template Require<Button>().OnClick.Add(this, [this, &comparisonService] {
+      Owner().template Require<Button>().interactable = false;
+      (comparisonService.*choice)();
+    });
+  }
+};
+
+class EndComparisonButtonView final
+    : public ComparisonChoiceButton<&IComparisonService::EndRenderingAndProgress> {
+  REFLECT(EndComparisonButtonView)
+};
+
+class EndComparisonRestartStageButtonView final
+    : public ComparisonChoiceButton<&IComparisonService::EndRenderingAndRestart> {
+  REFLECT(EndComparisonRestartStageButtonView)
+};
+
+REGISTER_TYPE(ComparisonQuoteLabelView);
+REGISTER_TYPE(EndComparisonButtonView);
+REGISTER_TYPE(EndComparisonRestartStageButtonView);
+
+}  // namespace tresses

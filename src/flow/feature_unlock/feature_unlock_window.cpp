@@ -1,0 +1,108 @@
+#include "flow/feature_unlock/feature_unlock_config.hpp"
+#include "flow/feature_unlock/feature_unlock_service.hpp"
+#include "platform/sdk/publisher_sdk.hpp"
+#include "platform/tween/tween.hpp"
+#include "platform/ui/controls/button.hpp"
+#include "platform/ui/label.hpp"
+#include "services/audio/i_sfx_service.hpp"
+#include "services/windows/window.hpp"
+
+namespace tresses {
+namespace {
+
+void Bounce(SceneObject& object) {
+  constexpr float kScale = 1.2f, kSeconds = 0.25f;
+  TweenScale(object, object.LocalScale() * kScale, kSeconds).Ease(EEase::OutQuad).Loop(ELoop::Yoyo, 2);
+}
+
+}  // namespace
+
+/// Fills the next feature's picture, and at 100 % reveals it and offers the claim.
+class FeatureUnlockWindow final : public Component {
+ public:
+  Ref<Window> window;
+  Ref<Label> nameLabel, descriptionLabel, progressLabel;
+  Ref<Button> buttonClaim;
+  Ref<SceneObject> rayTransform;
+  Ref<CanvasImage> featureBackground, featureFill, featureUnlocked;
+
+  void Construct(FeaturesUnlockConfig& config, IFeatureUnlockService& featureUnlockService,
+                 ISfxService& sfxService) {
+    _config = &config;
+    _featureUnlockService = &featureUnlockService;
+    _sfxService = &sfxService;
+    featureUnlockService.OnProgressChanged.Add(this, &FeatureUnlockWindow::Show);
+    featureUnlockService.OnShowUnlockFinished.Add(this, [this] { window->Close(); });
+    buttonClaim->OnClick.Add(this, &FeatureUnlockWindow::Claim);
+    IPublisherSdk::Get().OnMusicPause.Add(this, [this](bool advertising) { _canProgress = !advertising; });
+  }
+
+  REFLECT(FeatureUnlockWindow, window, nameLabel, descriptionLabel, progressLabel, buttonClaim, rayTransform,
+          featureBackground, featureFill, featureUnlocked)
+
+ private:
+  void Show() {
+    _targetProgress = _featureUnlockService->CurrentUnlockProgress();
+    _bouncePlayed = false;
+    _progressDelay = _config->progressDelay;
+    const FeatureUnlockConfig& feature = *_featureUnlockService->CurrentUnlockedFeature();
+    nameLabel->SetText(feature.featureName);
+    descriptionLabel->SetText(feature.featureDescription);
+    featureBackground->picture = feature.featureIconBackground;
+    featureFill->picture = feature.featureIconFill;
+    featureUnlocked->picture = feature.featureIconUnlocked;
+    // Towards the same feature the bar goes on from where the last window left it.
+    if (_targetProgress < _displayedProgress || _displayedProgress >= 1) _displayedProgress = 0;
+    Refresh();
+    window->Open();
+  }
+
+  void Claim() {
+    _featureUnlockService->ClaimFeature();
+    window->Close();
+  }
+
+  void OnFrame() override {
+    if (!_canProgress) return;
+    if (_progressDelay > 0) {
+      _progressDelay -= Time::Delta();
+    } else {
+      _displayedProgress =
+          std::min(_displayedProgress + Time::Delta() * _config->progressSpeed, _targetProgress);
+    }
+    Refresh();
+  }
+
+  void Refresh() {
+    const bool full = _displayedProgress >= 1;
+    progressLabel->Format("{}%", static_cast<int>(_displayedProgress * 100));
+    featureFill->fillAmount = _displayedProgress;
+    buttonClaim->Owner().SetActive(full);
+    if (full && !std::exchange(_bouncePlayed, true)) Celebrate();
+
+    _reveal = full ? Approach(_reveal, 1.0f, _config->animationSpeed) : 0;
+    progressLabel->Owner().SetLocalScale(1 - _reveal);
+    rayTransform->SetLocalScale(_reveal);
+    buttonClaim->Owner().SetLocalScale(_reveal);
+    featureUnlocked->color = descriptionLabel->color = kWhite.WithAlpha(_reveal);
+  }
+
+  void Celebrate() {
+    Bounce(featureUnlocked->Owner());
+    _sfxService->PlaySfx("StepUnlocked", 0, 1);
+    Bounce(descriptionLabel->Owner());
+  }
+
+  const FeaturesUnlockConfig* _config = nullptr;
+  IFeatureUnlockService* _featureUnlockService = nullptr;
+  ISfxService* _sfxService = nullptr;
+  bool _canProgress = true;  ///< false under an advertisement
+  float _progressDelay = 0;
+  float _displayedProgress = 0, _targetProgress = 0;
+  float _reveal = 0;  ///< from 0, while the bar is not full, towards 1
+  bool _bouncePlayed = false;
+};
+
+REGISTER_TYPE(FeatureUnlockWindow);
+
+}  // namespace tresses

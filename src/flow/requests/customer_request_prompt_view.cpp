@@ -1,0 +1,77 @@
+#include "flow/gameplay_states/i_gameplay_states_service.hpp"
+#include "flow/requests/i_customer_requests_service.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/tween/tween.hpp"
+#include "platform/ui/canvas_image.hpp"
+#include "services/audio/i_sfx_service.hpp"
+
+namespace tresses {
+
+/// Reminds the player of the request during the state that tests it, and ticks a choice that meets it.
+class CustomerRequestPromptView final : public Component {
+ public:
+  Ref<CanvasGroup> canvasGroup;
+  Ref<SceneObject> iconSuccess;
+  /// Has the trigger "Burst".
+  Ref<Animator> burstParticles;
+  /// The slots for the request's icons; those beyond them are not shown.
+  std::vector<Ref<CanvasImage>> requestImages;
+
+  void Construct(ICustomerRequestsService& requestsService, IGameplayStatesService& gameplayStatesService,
+                 ISfxService& sfxService) {
+    _requestsService = &requestsService;
+    _sfxService = &sfxService;
+    requestsService.OnSuccess.Add(this, &CustomerRequestPromptView::ShowSuccess);
+    requestsService.OnFailure.Add(this, &CustomerRequestPromptView::HideTick);
+    gameplayStatesService.OnStateStarted.Add(this, &CustomerRequestPromptView::CheckShowPrompt);
+    gameplayStatesService.OnStateFinished.Add(this, &CustomerRequestPromptView::CheckHidePrompt);
+  }
+
+  REFLECT(CustomerRequestPromptView, canvasGroup, iconSuccess, burstParticles, requestImages)
+
+ private:
+  static constexpr float kTickSeconds = 0.5f;
+
+  void CheckShowPrompt(EGameplayState startedState) {
+    if (!_requestsService->IsOnState(startedState)) return;
+    const CustomerRequestConfig& request = *_requestsService->CurrentRequest();
+    const bool coloring = request.promptState == EGameplayState::HairColoring;
+    for (size_t i = 0; i < requestImages.size(); ++i) {
+      CanvasImage& slot = *requestImages[i];
+      const bool used = i < request.promptImages.size();
+      slot.Owner().SetActive(used);
+      if (!used) continue;
+      slot.picture = request.promptImages[i];
+      slot.color = coloring ? request.colorIds.at(i)->topColor : request.promptImagesColors.at(i);
+    }
+    HideTick();
+    _isVisible = true;
+    canvasGroup->alpha = 1;
+  }
+
+  void CheckHidePrompt() {
+    if (std::exchange(_isVisible, false)) canvasGroup->alpha = 0;
+  }
+
+  void ShowSuccess() {
+    _tick.Cancel();
+    _tick = TweenScale(*iconSuccess, kOne, kTickSeconds).Ease(EEase::OutBounce);
+    burstParticles->SetTrigger("Burst");
+    _sfxService->PlayCustomerRequestMatched();
+  }
+
+  void HideTick() {
+    // A tick that is still bouncing in would come back and approve a wrong choice.
+    _tick.Cancel();
+    iconSuccess->SetLocalScale(kZero);
+  }
+
+  ICustomerRequestsService* _requestsService = nullptr;
+  ISfxService* _sfxService = nullptr;
+  Tween _tick;
+  bool _isVisible = false;
+};
+
+REGISTER_TYPE(CustomerRequestPromptView);
+
+}  // namespace tresses

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/animation/animator.hpp"
+
+namespace tresses {
+
+/// One star of the result screen.
+class StarUnlockedView final : public Component {
+ public:
+  /// The filled star, which lies over the empty one.
+  Ref<SceneObject> activeStarTransform;
+  /// Has the trigger "Sparkle".
+  Ref<Animator> animator;
+
+  void Hide();
+  void PopIn(float delay);
+
+  REFLECT(StarUnlockedView, activeStarTransform, animator)
+};
+
+}  // namespace tresses

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "flow/comparison/comparison_service.hpp"
+#include "flow/stages/i_stages_service.hpp"
+#include "platform/animation/animator.hpp"
+
+namespace tresses {
+
+/// Keeps the window of its object, the gold balance, open in the main menu and on the result screen.
+class CashUiWindow final : public Component {
+ public:
+  /// Has the triggers "start_bounce" and "stop_bounce".
+  Ref<Animator> cash;
+
+  void Construct(IStagesService& stagesService, IComparisonService& comparisonService);
+
+  void Show();
+  void Hide();
+
+  REFLECT(CashUiWindow, cash)
+};
+
+}  // namespace tresses

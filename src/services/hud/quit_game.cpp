@@ -1,0 +1,45 @@
+#include "flow/player_control/player_control_service.hpp"
+#include "platform/host/application.hpp"
+#include "platform/ui/controls/button.hpp"
+#include "services/windows/window.hpp"
+
+namespace tresses {
+
+/// Makes the button of its object quit the game.
+class QuitGameButton final : public Component {
+ public:
+  REFLECT(QuitGameButton)
+
+ private:
+  void OnCreated() override { Owner().Require<Button>().OnClick.Add(this, &Application::Quit); }
+};
+
+/// Lets the back key open and close the window of its object.
+class QuitGameWindow final : public Component {
+ public:
+  /// While one of these is open the key is theirs.
+  std::vector<Ref<Window>> blockingPopUps;
+
+  void Construct(IPlayerControlService& playerControl) {
+    playerControl.OnPhysicalButtonPressed.Add(this, &QuitGameWindow::OnKey);
+  }
+
+  REFLECT(QuitGameWindow, blockingPopUps)
+
+ private:
+  void OnKey(EKey key) {
+    const auto isOpen = [](const Ref<Window>& popUp) { return popUp->IsOpened(); };
+    if (key != EKey::Escape || std::any_of(blockingPopUps.begin(), blockingPopUps.end(), isOpen)) return;
+    Window& window = ParentWindowOf(*this);
+    if (window.IsOpened()) {
+      window.Close();
+    } else {
+      window.Open();
+    }
+  }
+};
+
+REGISTER_TYPE(QuitGameButton);
+REGISTER_TYPE(QuitGameWindow);
+
+}  // namespace tresses

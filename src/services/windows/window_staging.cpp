@@ -1,0 +1,50 @@
+#include "platform/render/camera.hpp"
+#include "services/windows/ui_service.hpp"
+
+namespace tresses {
+
+/// For a window that fills the screen: while it is open the main camera draws nothing, which leaves the
+/// frame's budget to the window's own cameras. A flash hides the cut.
+class WindowCoversScene final : public Component {
+ public:
+  void Construct(IUIService& uiService) {
+    _uiService = &uiService;
+    Window& window = ParentWindowOf(*this);
+    window.Opened.Add(this, &WindowCoversScene::Cover);
+    window.Closed.Add(this, &WindowCoversScene::Uncover);
+  }
+
+  REFLECT(WindowCoversScene)
+
+ private:
+  void Cover() {
+    Uncover();
+    _uiService->ShowTransitionWindow();
+    _camera = Camera::Main();
+    if (_camera) _cullingMask = std::exchange(_camera->cullingMask, {});
+  }
+
+  void Uncover() {
+    if (_camera) _camera->cullingMask = _cullingMask;
+    _camera = nullptr;
+  }
+
+  IUIService* _uiService = nullptr;
+  Ref<Camera> _camera;
+  LayerMask _cullingMask;
+};
+
+/// Switches its object off whenever the window around it opens, for other code to show it later.
+class HideOnWindowOpened final : public Component {
+ public:
+  void Construct() {
+    ParentWindowOf(*this).Opened.Add(this, [this] { Owner().SetActive(false); });
+  }
+
+  REFLECT(HideOnWindowOpened)
+};
+
+REGISTER_TYPE(WindowCoversScene);
+REGISTER_TYPE(HideOnWindowOpened);
+
+}  // namespace tresses
