@@ -72,9 +72,10 @@ void Engine::Step(float realSeconds) {
   Animator::StepAll();
 
   systems.world.RunLateSteps();
-  Ui::Layout();
 
   systems.world.DestroyDoomed();
+  // Only now, so that a list whose items were replaced is never drawn with gaps for the old ones.
+  Ui::Layout();
   AudioSource::SubmitAll();
   systems.store.Commit();
 }

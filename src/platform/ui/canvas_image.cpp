@@ -26,7 +26,7 @@ REGISTER_TYPE(CanvasImage);
 void CanvasImage::Paint(Painter& painter, const Box& bounds) {
   if (color.a <= 0 || fillAmount <= 0 || bounds.IsEmpty()) return;
   if (picture && borders != Vec4(0)) {
-    PaintSliced(painter, Filled(bounds, fillOrigin, fillAmount));
+    PaintSliced(painter, bounds);
   } else {
     PaintWhole(painter, bounds.Grown(margin));
   }
@@ -51,13 +51,16 @@ void CanvasImage::PaintSliced(Painter& painter, const Box& body) const {
 
   // Borders that have too little room shrink evenly, with the shadow, so that corners keep their shape.
   const Vec2 fixed = low + high - 2 * margin;
-  const bool sidesOnly = low.y + high.y == 0;
-  float scale = sidesOnly ? body.Size().y / (natural.y - 2 * margin) : 1;
+  const Vec2 stretch = body.Size() / (natural - 2 * margin);
+  float scale = low.y + high.y == 0 ? stretch.y : low.x + high.x == 0 ? stretch.x : 1;
   for (int axis = 0; axis < 2; ++axis) {
     if (fixed[axis] > 0) scale = std::min(scale, body.Size()[axis] / fixed[axis]);
   }
 
-  const Box box = body.Grown(margin * scale);
+  // Filling shortens only the middle, so even the least amount shows as both ends, whole.
+  const int along = fillOrigin == EFillOrigin::Left || fillOrigin == EFillOrigin::Right ? 0 : 1;
+  const float least = std::max(fixed[along], 0.0f) * scale / body.Size()[along];
+  const Box box = Filled(body, fillOrigin, Lerp(least, 1.0f, fillAmount)).Grown(margin * scale);
   const Vec2 cuts[] = {box.min, box.min + low * scale, box.max - high * scale, box.max};
   const Vec2 parts[] = {Vec2(0), low / natural, 1.0f - high / natural, Vec2(1)};
   const Painter::Source source = painter.SourceOf(picture);

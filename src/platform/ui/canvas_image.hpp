@@ -21,7 +21,7 @@ class CanvasImage final : public Element {
   Color color;
   EImageFit fit = EImageFit::Stretch;
   /// Left, bottom, right, top: the edges of the picture that keep their size while its middle stretches.
-  /// With side borders alone they scale with the height, so round ends stay round.
+  /// Borders along one axis alone scale with the other, so round ends stay round.
   Vec4 borders{0};
   /// How far the picture reaches beyond the rectangle on every side: the room for its shadow.
   float margin = 0;

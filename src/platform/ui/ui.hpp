@@ -18,7 +18,7 @@ class Ui : public Ambient<Ui> {
   /// stays true when that press has closed the window that it hit.
   static bool HasPointer() { return Get()._hasPointer; }
 
-  /// Brings sizes and positions up to date at once; the engine does so after the late steps of every frame.
+  /// Brings sizes and positions up to date at once; the engine does so at the end of every frame.
   static void Layout();
 
   void RoutePointer();

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/render/renderer.hpp"
 #include "platform/ui/text/text.hpp"
 
 namespace tresses {
 
-/// Text in the scene, in its object's xy plane. It reads rightly when one looks along the object's z.
+/// Text in the scene, in its object's x-y plane. It reads the right way round from the -z side.
 /// Its `size` is in metres.
 class WorldLabel final : public Text {
  public:
@@ -13,7 +14,19 @@ class WorldLabel final : public Text {
 
   WorldLabel() { size = 0.2f; }
 
+  /// One rectangle, which shows one distance field of the whole text.
+  Geometry CurrentGeometry();
+
   REFLECT_DERIVED(WorldLabel, Text, extent)
+
+ private:
+  void OnCreated() override;
+  void Compose(std::span<const TextLayout::Character> characters, float em);
+
+  Mesh _quad{"WorldLabel"};
+  Asset<Texture> _field;
+  PropertyBlock _overrides;
+  std::pair<int, size_t> _composed;  ///< the layout's version, and how many characters show
 };
 
 }  // namespace tresses

@@ -55,7 +55,7 @@ TEST_F(LayoutTest, NestedGroupsFitTheirActiveItemsWithinOneFrame) {
 
   At("Test/Column/Head").SetPosition({300, 560, 0});
   Destroy(At("Test/Column/Inner/A"));
-  host->Step(2);
+  host->Step();
   EXPECT_THAT(PixelOf("Column/Head"), IsNear(Vec2(300, 510)));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/roster.hpp"
 #include "platform/host/application.hpp"
 #include "platform/render/gl/gl_camera_pass.hpp"
+#include "platform/render/gl/gl_canvas_pass.hpp"
 #include "platform/render/gl/gl_target.hpp"
 
 namespace tresses {
@@ -23,6 +24,7 @@ void UndoPremultiplication(Image& image) {
 struct GlBackend::Passes {
   GlPainter painter;
   GlCameraPass cameraPass;
+  GlCanvasPass canvasPass;
   GlTarget screenTarget;
   GlCache<GlTarget> textureTargets;
   GlFramebuffer textureFramebuffer;
@@ -51,6 +53,8 @@ struct GlBackend::Passes {
       painter.Clear(kBlack);
     }
     screenTarget.Resolve(framebuffer);
+    // The interface smooths its own edges, so it need not pay for four samples a pixel.
+    canvasPass.Draw(painter);
   }
 
   /// It serves until the next call.

@@ -77,6 +77,19 @@ void GlPainter::Draw(const Geometry& geometry, Submesh submesh, const Material& 
   _stats.triangles += submesh.indexCount / 3;
 }
 
+void GlPainter::Use(const Material& material, const GlView& view) {
+  GlProgram& program = ProgramFor(material, false);
+  program.Use();
+  ApplyProperties(program, {}, material, view);
+  Apply(material.state);
+}
+
+void GlPainter::DrawBoundVertices(int first, int count) {
+  glDrawArrays(GL_TRIANGLES, first, count);
+  ++_stats.drawCalls;
+  _stats.triangles += count / 3;
+}
+
 GlProgram& GlPainter::ProgramFor(const Material& material, bool skinned) {
   std::vector<Variant>& variants = _programs.Of(*material.shader);
   for (const Variant& variant : variants) {

@@ -32,6 +32,9 @@ class GlPainter {
   void Clear(Color color);
   /// Fails when the mesh, the shader or a texture is broken.
   void Draw(const Geometry& geometry, Submesh submesh, const Material& material, const GlView& view);
+  /// The same in two steps, for a pass that keeps a vertex array of its own.
+  void Use(const Material& material, const GlView& view);
+  void DrawBoundVertices(int first, int count);
 
   /// Compiles the material's shader, unless that was done; throws a `ContentError` when it is broken.
   GlProgram& ProgramFor(const Material& material, bool skinned);

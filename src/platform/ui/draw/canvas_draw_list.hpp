@@ -13,8 +13,10 @@ struct CanvasVertex {
   Vec2 position;  ///< pixels
   Vec2 uv;
   Vec4 clip;  ///< the mask's centre and half size, in pixels
-  /// For a glyph, coverage = distance sample * x + y; x is 0 for a picture. z is the mask's corner radius.
-  Vec3 shape;
+  float clipRadius;
+  /// For a glyph, coverage = distance sample * x + y. For a picture x is 0, and y is 1 if its alpha is
+  /// straight.
+  Vec2 reading;
   glm::u8vec4 color;  ///< sRGB, multiplied by alpha
 };
 

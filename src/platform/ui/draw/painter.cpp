@@ -22,7 +22,9 @@ Painter::Source Painter::SourceOf(const Asset<Texture>& picture) {
 }
 
 void Painter::DrawPicture(const Box& box, const Source& source, const Box& part, Color color) {
-  AddQuad(box, source.texture, {source.place.At(part.min), source.place.At(part.max)}, color, Vec2(0));
+  const bool straight = source.texture && !dynamic_cast<const RenderTexture*>(source.texture);
+  AddQuad(box, source.texture, {source.place.At(part.min), source.place.At(part.max)}, color,
+          Vec2(0, straight));
 }
 
 void Painter::DrawGlyph(int glyph, Vec2 pen, float size, float thickening, Color color) {
@@ -37,7 +39,7 @@ void Painter::DrawGlyph(int glyph, Vec2 pen, float size, float thickening, Color
   AddQuad({pen + bounds.min * size, pen + bounds.max * size}, nullptr, *place, color, {slope, offset});
 }
 
-void Painter::AddQuad(const Box& box, const Texture* texture, const Box& uv, Color color, Vec2 coverage) {
+void Painter::AddQuad(const Box& box, const Texture* texture, const Box& uv, Color color, Vec2 reading) {
   if (box.IsEmpty() || box.Transformed(_toScreen).Within(_look.clip).IsEmpty()) return;
   if (_list.batches.empty() || _list.batches.back().texture != texture)
     _list.batches.push_back({texture, static_cast<int>(_list.vertices.size()), 0});
@@ -45,7 +47,8 @@ void Painter::AddQuad(const Box& box, const Texture* texture, const Box& uv, Col
 
   const Vec2 reach = _look.clip.Size() / 2.0f;
   CanvasVertex vertex{.clip = {_look.clip.Center(), reach},
-                      .shape = {coverage, std::min({_look.clipRadius, reach.x, reach.y})},
+                      .clipRadius = std::min({_look.clipRadius, reach.x, reach.y}),
+                      .reading = reading,
                       .color = Premultiplied(color * _look.tint)};
   for (const Vec2 corner : kQuadCorners) {
     vertex.position = TransformPoint(_toScreen, Vec3(box.At(corner), 0));

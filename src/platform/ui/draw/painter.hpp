@@ -26,7 +26,7 @@ class Painter {
   void DrawGlyph(int glyph, Vec2 pen, float size, float thickening, Color color);
 
  private:
-  void AddQuad(const Box& box, const Texture* texture, const Box& uv, Color color, Vec2 coverage);
+  void AddQuad(const Box& box, const Texture* texture, const Box& uv, Color color, Vec2 reading);
 
   CanvasDrawList& _list;
   const Look& _look;

@@ -12,8 +12,7 @@ constexpr unsigned char kFontFile[] = {
 #include "font_file.inc"
 };
 
-constexpr float kSamplesPerEm = 56;
-constexpr int kPadding = static_cast<int>(Font::kEdge * Font::kSpan * kSamplesPerEm + 0.5f);
+constexpr int kPadding = static_cast<int>(Font::kEdge * Font::kSpan * Font::kSamplesPerEm + 0.5f);
 
 }  // namespace
 

@@ -24,6 +24,7 @@ class Font {
   /// A field's value is `kEdge` on the edge, and falls by 1 (of 0..1) for every `kSpan` ems outwards.
   static constexpr float kEdge = 0.75f;
   static constexpr float kSpan = 1.0f / 3;
+  static constexpr float kSamplesPerEm = 56;
   static constexpr float kCapHeight = 0.7f;
 
   static Font& Get();

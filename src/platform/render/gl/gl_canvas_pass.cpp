@@ -1,0 +1,81 @@
+#include "platform/render/gl/gl_canvas_pass.hpp"
+
+#include "platform/host/application.hpp"
+
+namespace tresses {
+namespace {
+
+constexpr std::string_view kMaterial = "materials/canvas.json";
+const PropertyId kScreenSizeProperty = "_ScreenSize";
+
+struct Attribute {
+  GLint width;
+  GLenum type;
+  size_t offset;
+};
+
+/// In the order of the locations in shaders/canvas.glsl.
+constexpr Attribute kAttributes[] = {
+    {2, GL_FLOAT, offsetof(CanvasVertex, position)}, {2, GL_FLOAT, offsetof(CanvasVertex, uv)},
+    {4, GL_FLOAT, offsetof(CanvasVertex, clip)},     {1, GL_FLOAT, offsetof(CanvasVertex, clipRadius)},
+    {2, GL_FLOAT, offsetof(CanvasVertex, reading)},  {4, GL_UNSIGNED_BYTE, offsetof(CanvasVertex, color)},
+};
+
+}  // namespace
+
+GlCanvasPass::GlCanvasPass() {
+  glBindVertexArray(_vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+  for (GLuint location = 0; const Attribute& attribute : kAttributes) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location++, attribute.width, attribute.type, attribute.type != GL_FLOAT,
+                          sizeof(CanvasVertex), reinterpret_cast<const void*>(attribute.offset));
+  }
+  for (const bool mipmaps : {false, true}) {
+    glSamplerParameteri(_samplers[mipmaps], GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(_samplers[mipmaps], GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(_samplers[mipmaps], GL_TEXTURE_MIN_FILTER,
+                        mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  }
+}
+
+void GlCanvasPass::Draw(GlPainter& painter) {
+  _list.Collect();
+  if (_list.vertices.empty()) return;
+  if (!_material) _material = LoadAsset<Material>(kMaterial);
+  _view.properties.SetVector(kScreenSizeProperty, Vec4(Screen::Size(), 0, 0));
+  painter.Use(*_material, _view);
+
+  glActiveTexture(GL_TEXTURE0);
+  RefreshAtlas();
+  glBindVertexArray(_vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+  glBufferData(GL_ARRAY_BUFFER, std::span(_list.vertices).size_bytes(), _list.vertices.data(),
+               GL_STREAM_DRAW);
+  for (const CanvasDrawList::Batch& batch : _list.batches) {
+    BindTexture(batch.texture, painter);
+    painter.DrawBoundVertices(batch.firstVertex, batch.vertexCount);
+  }
+}
+
+void GlCanvasPass::RefreshAtlas() {
+  glBindTexture(GL_TEXTURE_2D, _atlas);
+  if (!std::exchange(_hasAtlas, true))
+    glTexStorage2D(GL_TEXTURE_2D, Atlas::kLevels, GL_RGBA8, Atlas::kSide, Atlas::kSide);
+  for (const Atlas::Patch& patch : _list.atlas.Patches()) {
+    glTexSubImage2D(GL_TEXTURE_2D, patch.level, patch.corner.x, patch.corner.y, patch.image.size.x,
+                    patch.image.size.y, GL_RGBA, GL_UNSIGNED_BYTE, patch.image.bytes.data());
+  }
+  _list.atlas.Patches().clear();
+}
+
+void GlCanvasPass::BindTexture(const Texture* texture, GlPainter& painter) {
+  glBindSampler(0, _samplers[!texture || texture->mipmaps]);
+  if (texture) {
+    painter.Bind(*texture);
+  } else {
+    glBindTexture(GL_TEXTURE_2D, _atlas);
+  }
+}
+
+}  // namespace tresses

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/render/gl/gl_painter.hpp"
+#include "platform/ui/draw/canvas_draw_list.hpp"
+
+namespace tresses {
+
+/// Draws the canvases over what the bound framebuffer holds, which has the screen's size.
+class GlCanvasPass {
+ public:
+  GlCanvasPass();
+
+  void Draw(GlPainter& painter);
+
+ private:
+  void RefreshAtlas();
+  void BindTexture(const Texture* texture, GlPainter& painter);
+
+  CanvasDrawList _list;
+  GlView _view;
+  Asset<Material> _material;  ///< loaded on first use, like the atlas's memory
+  GlVertexArray _vertexArray;
+  GlBuffer _vertices;
+  GlTextureName _atlas;
+  bool _hasAtlas = false;
+  GlSampler _samplers[2];  ///< by whether there are mipmaps
+};
+
+}  // namespace tresses

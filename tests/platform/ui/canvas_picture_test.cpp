@@ -1,0 +1,88 @@
+#include "platform/ui/canvas_image.hpp"
+#include "support/picture_test.hpp"
+
+namespace tresses {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
+
+/// How many pixels of the box are of that colour.
+int Count(const Image& picture, const Box& box, const testing::Matcher<Color>& color) {
+  int count = 0;
+  for (int y = box.min.y; y < box.max.y; ++y) {
+    for (int x = box.min.x; x < box.max.x; ++x) count += color.Matches(picture.At(x, y));
+  }
+  return count;
+}
+
+class CanvasPictureTest : public PictureTest {
+ protected:
+  /// A screen of 200 x 200 with one pixel a unit, over blue. The camera sees two metres.
+  void Show(std::string_view children) {
+    device.screenSize = {200, 200};
+    StartEngine();
+    Spawn(R"({"position": [0, 0, -5], "components": {"Camera": {"clearColor": "#0000FF", "orthographic": true,
+      "orthographicSize": 1}}})");
+    Spawn(fmt::format(R"({{"components": {{"Canvas": {{"referenceSize": [200, 200]}}}}, "children": [{}]}})",
+                      children));
+    host->Step();
+  }
+};
+
+TEST_F(CanvasPictureTest, MasksRoundTheirCornersAndGroupsFade) {
+  Show(
+      R"({"components": {"Rect": {"size": [100, 100]}, "Mask": {"radius": 30}, "CanvasGroup": {"alpha": 0.5}},
+    "children": [{"components": {"Rect": {"size": [500, 500]}, "CanvasImage": {"color": "#FF0000"}}}]})");
+  const Image picture = Picture();
+
+  EXPECT_THAT(picture.At(50, 100), LooksLike("#800080"));
+  EXPECT_EQ(picture.At(49, 100), kBlue);
+  EXPECT_EQ(picture.At(55, 55), kBlue);
+}
+
+TEST_F(CanvasPictureTest, TexturesOfEveryKindStandUprightAndBlendAlike) {
+  Image halves({8, 8});
+  for (int y = 4; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) std::copy_n("\xFF\0\0\x80", 4, halves.Row(y) + 4 * x);
+  }
+  content.Write("halves.png", halves.ToPng());
+  content.Write("target.json", R"({"$type": "RenderTexture", "width": 16, "height": 16})");
+  Show(
+      R"({"position": [-60, 0, 0], "components": {"Rect": {"size": [40, 80]}, "CanvasImage": {"picture": "halves.png"}}},
+    {"name": "Made", "components": {"Rect": {"size": [40, 80]}, "CanvasImage": {}}},
+    {"position": [60, 0, 0], "components": {"Rect": {"size": [40, 80]}, "CanvasImage": {"picture": "target.json"}}})");
+  Scenes::FindAll<CanvasImage>()[1]->picture = Asset<Texture>::Create(halves);
+  Spawn(R"({"components": {"Camera": {"clearColor": "#FF000080", "targetTexture": "target.json"}}})");
+  const Image picture = Picture();
+
+  for (const int x : {40, 100, 160}) EXPECT_THAT(picture.At(x, 130), LooksLike("#80007F")) << x;
+  for (const int x : {40, 100}) EXPECT_EQ(picture.At(x, 70), kBlue) << x;
+}
+
+TEST_F(CanvasPictureTest, LabelsOnTheCanvasAndInTheWorldAreSharpAndAlike) {
+  constexpr std::string_view kStyle =
+      R"("text": "L", "outline": 0.1, "outlineColor": "#FF0000", "drop": 0.05)";
+  Show(fmt::format(R"({{"components": {{"Label": {{"size": 100, {}}}}}}})", kStyle));
+  const Image onCanvas = Picture();
+  Show("");
+  Spawn(fmt::format(R"({{"components": {{"WorldLabel": {{"size": 1, {}}}}}}})", kStyle));
+  ForgetGpuCopies();
+  const Image inWorld = Picture();
+
+  for (const Image* picture : {&onCanvas, &inWorld}) {
+    // A row through the stem crosses four edges, and none may blur more than a pixel or two.
+    const Box row{{0, 110}, {200, 111}};
+    const int white = Count(*picture, row, LooksLike("#FFFFFF")),
+              red = Count(*picture, row, LooksLike("#FF0000"));
+    EXPECT_NEAR(white, 14, 2);
+    EXPECT_NEAR(red, 18, 2);
+    EXPECT_GE(white + red + Count(*picture, row, kBlue), 200 - 6);
+
+    EXPECT_EQ(picture->At(112, 71), kWhite) << "the foot";
+    EXPECT_EQ(picture->At(112, 52), kRed) << "its drop";
+    EXPECT_EQ(picture->At(118, 128), kBlue);
+  }
+}
+
+}  // namespace
+}  // namespace tresses
