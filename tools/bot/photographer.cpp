@@ -1,0 +1,52 @@
+#include "bot/photographer.hpp"
+
+#include <fstream>
+
+#include "platform/core/time.hpp"
+
+namespace tresses::bot {
+
+Photographer::Photographer(const Options& options) : _options(options) {
+  if (!options.render && options.shotsFolder.empty()) return;
+  _window.emplace(WindowOptions{.size = options.screenSize, .offscreen = true});
+  _peak.emplace();
+  if (!options.shotsFolder.empty()) std::filesystem::create_directories(options.shotsFolder);
+}
+
+void Photographer::Shoot(std::string name, float delay) {
+  if (!_options.shotsFolder.empty()) _due.push_back({std::move(name), Time::RealNow() + delay});
+}
+
+void Photographer::AfterFrame() {
+  if (_options.render) {
+    Backend().DrawFrame();
+    _window->Present();
+    NoteCost();
+  }
+  const auto isDue = [](const Shot& shot) { return shot.time <= Time::RealNow(); };
+  for (const Shot& shot : _due) {
+    if (isDue(shot)) Save(shot.name);
+  }
+  std::erase_if(_due, isDue);
+}
+
+void Photographer::ForgetEngine() {
+  _backend.reset();
+  _due.clear();
+}
+
+GlBackend& Photographer::Backend() { return _backend ? *_backend : _backend.emplace(); }
+
+void Photographer::Save(const std::string& name) {
+  const std::filesystem::path path = _options.shotsFolder / fmt::format("{:04}_{}.png", ++_taken, name);
+  std::ofstream file(path, std::ios::binary);
+  if (!(file << Backend().CaptureFrame().ToPng() << std::flush)) Fail("cannot write {}", path.string());
+  NoteCost();
+}
+
+void Photographer::NoteCost() {
+  _peak->drawCalls = std::max(_peak->drawCalls, Backend().Stats().drawCalls);
+  _peak->triangles = std::max(_peak->triangles, Backend().Stats().triangles);
+}
+
+}  // namespace tresses::bot

@@ -1,0 +1,125 @@
+#include "bot/record.hpp"
+
+#include "flow/comparison/comparison_service.hpp"
+#include "flow/customers/i_customers_service.hpp"
+#include "flow/feature_unlock/feature_unlock_service.hpp"
+#include "flow/gameplay_states/i_gameplay_states_service.hpp"
+#include "flow/gold/gold_service.hpp"
+#include "flow/stages/i_stages_service.hpp"
+#include "flow/stars/stars_service.hpp"
+#include "hair/tying/i_hair_tying_service.hpp"
+#include "idle/interlude/i_idle_service.hpp"
+#include "platform/scene/scenes.hpp"
+
+namespace tresses::bot {
+namespace {
+
+double Rounded(double value) { return std::round(value * 1000) / 1000; }
+
+}  // namespace
+
+void Record::Watch(Container& services) {
+  WatchStages(services);
+  WatchStates(services);
+  WatchResults(services);
+  WatchInterludes(services);
+}
+
+void Record::WatchStages(Container& services) {
+  auto& stages = services.Resolve<IStagesService>();
+  stages.OnStageSpawned.Add(this, [this](int id) { Note(fmt::format("stage {} spawned", id)); });
+  stages.OnStageStarted.Add(this, [this](int id) { Note(fmt::format("stage {} started", id)); });
+
+  auto& customers = services.Resolve<ICustomersService>();
+  customers.OnCustomerSpawned.Add(this, [this] { _photographer.Shoot("arrival", 1.5f); });
+  customers.OnCustomerSatDown.Add(this, [this] {
+    Note("sat down");
+    _photographer.Shoot("seated");
+  });
+  customers.OnCustomerEndReaction.Add(this, [this] { _photographer.Shoot("reaction", 1.2f); });
+  services.Resolve<IHairTyingService>().OnHairTyingPlayed.Add(this, [this] { _photographer.Shoot("tying", 1.2f); });
+}
+
+void Record::WatchStates(Container& services) {
+  auto& states = services.Resolve<IGameplayStatesService>();
+  states.OnStateStarted.Add(this, [this](EGameplayState state) {
+    Note(fmt::format("{} started", EnumName(state)));
+    _photographer.Shoot(std::string(EnumName(state)), 1);
+  });
+  states.OnStateFinished.Add(this, [this](EGameplayState state, bool won) {
+    _statesWon[std::string(EnumName(state))] += won;
+    NoteProgress(fmt::format("{} finished", EnumName(state)));
+    _photographer.Shoot(fmt::format("{}_finished", EnumName(state)), 0.4f);
+  });
+}
+
+void Record::WatchResults(Container& services) {
+  auto& stars = services.Resolve<IStarsService>();
+  stars.OnStarsCollectedOnStageDefined.Add(this, [this](int rating) { Note(fmt::format("{} stars", rating)); });
+  services.Resolve<IGoldService>().OnGoldAmountChanged.Add(this, [this](int gold) { Note(fmt::format("{} gold", gold)); });
+  services.Resolve<IComparisonService>().OnCashFlowStarted.Add(this, [this] { _photographer.Shoot("coins"); });
+
+  auto& unlock = services.Resolve<IFeatureUnlockService>();
+  unlock.OnProgressChanged.Add(this, [this] { _photographer.Shoot("unlock", 1.2f); });
+  unlock.OnShowUnlockFinished.Add(this, [this, &stars] {
+    _stars.push_back(stars.AmountCollectedOnStage());
+    NoteProgress("stage finished");
+  });
+}
+
+void Record::WatchInterludes(Container& services) {
+  auto& idle = services.Resolve<IIdleService>();
+  idle.OnIdleStarted.Add(this, [this] { Note("interlude started"); });
+  idle.OnIdleEnded.Add(this, [this] {
+    ++_interludes;
+    NoteProgress("interlude ended");
+  });
+}
+
+void Record::Note(std::string event) {
+  for (const char byte : fmt::format("{} in {};", event, _logicMilliseconds.size())) {
+    _digest = (_digest ^ static_cast<uint8_t>(byte)) * 0x100000001b3;
+  }
+  _lastEvent = std::move(event);
+}
+
+void Record::NoteProgress(std::string event) {
+  _lastProgressTime = _gameSeconds;
+  Note(std::move(event));
+}
+
+void Record::AddFrame(float gameSeconds, double logicMilliseconds) {
+  _gameSeconds += gameSeconds;
+  _logicMilliseconds.push_back(static_cast<float>(logicMilliseconds));
+}
+
+double Record::LogicPercentile(double share) const {
+  std::vector<float> times = _logicMilliseconds;
+  const auto place = times.begin() + static_cast<ptrdiff_t>(share * (times.size() - 1));
+  std::nth_element(times.begin(), place, times.end());
+  return Rounded(*place);
+}
+
+Json Record::Report(double wallSeconds) const {
+  Json report;
+  report["stages"] = StagesFinished();
+  report["stars"] = Codec<std::vector<int>>::Write(_stars);
+  report["states"] = Codec<NameMap<int>>::Write(_statesWon);
+  report["interludes"] = _interludes;
+  report["salons_unlocked"] = _salonsUnlocked;
+  report["gold"] = Scenes::Services().Resolve<IGoldService>().GoldAmount();
+  report["frames"] = static_cast<int64_t>(_logicMilliseconds.size());
+  report["game_seconds"] = Rounded(_gameSeconds);
+  report["wall_seconds"] = Rounded(wallSeconds);
+  report["logic_ms_p50"] = LogicPercentile(0.5);
+  report["logic_ms_p99"] = LogicPercentile(0.99);
+  report["live_objects"] = static_cast<int64_t>(Object::LiveCount());
+  if (const std::optional<RenderStats>& peak = _photographer.Peak()) {
+    report["max_draw_calls"] = static_cast<int64_t>(peak->drawCalls);
+    report["max_triangles"] = static_cast<int64_t>(peak->triangles);
+  }
+  report["digest"] = fmt::format("{:016x}", _digest);
+  return report;
+}
+
+}  // namespace tresses::bot

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "bot/photographer.hpp"
+#include "platform/content/codec.hpp"
+#include "platform/inject/container.hpp"
+
+namespace tresses::bot {
+
+/// What happened in a run, over all its launches. It also asks for the pictures of the notable moments.
+class Record : public Object {
+ public:
+  explicit Record(Photographer& photographer) : _photographer(photographer) {}
+
+  /// Listens to a game whose services have just been built.
+  void Watch(Container& services);
+  void AddFrame(float gameSeconds, double logicMilliseconds);
+
+  int StagesFinished() const { return static_cast<int>(_stars.size()); }
+  /// Seconds since the game last got any further.
+  double SecondsStuck() const { return _gameSeconds - _lastProgressTime; }
+  const std::string& LastEvent() const { return _lastEvent; }
+
+  /// Needs the game to be running.
+  Json Report(double wallSeconds) const;
+
+ private:
+  void WatchStages(Container& services);
+  void WatchStates(Container& services);
+  void WatchResults(Container& services);
+  void WatchInterludes(Container& services);
+  /// Adds an event, and the frame in which it came, to the digest.
+  void Note(std::string event);
+  void NoteProgress(std::string event);
+  double LogicPercentile(double share) const;
+
+  Photographer& _photographer;
+  std::vector<int> _stars;
+  NameMap<int> _statesWon;
+  int _interludes = 0;
+  int _salonsUnlocked = 0;
+  std::vector<float> _logicMilliseconds;  ///< of each frame
+  double _gameSeconds = 0;
+  double _lastProgressTime = 0;
+  std::string _lastEvent = "the launch";
+  uint64_t _digest = 0xcbf29ce484222325;  ///< FNV-1a
+};
+
+}  // namespace tresses::bot

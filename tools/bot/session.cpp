@@ -1,0 +1,54 @@
+#include "bot/session.hpp"
+
+#include <chrono>
+
+#include "platform/scene/scenes.hpp"
+#include "services/windows/window.hpp"
+
+namespace tresses::bot {
+namespace {
+
+constexpr double kPatienceSeconds = 180;
+
+}  // namespace
+
+Session::Session(const Options& options) : _options(options) {}
+
+Session::~Session() { _photographer.ForgetEngine(); }
+
+void Session::Launch() {
+  _photographer.ForgetEngine();
+  HeadlessDevice device;
+  device.screenSize = _options.screenSize;
+  _host.emplace(_options.engine, device);
+  _host->frameSeconds = 1.0f / _options.framesPerSecond;
+
+  // As soon as there are services: the first stage is spawned in the very frame that builds them.
+  Scenes::OnLoaded().Add(&_record, [this](const std::string& scene) {
+    if (scene == "Core") _record.Watch(Scenes::Services());
+  });
+  _host->engine.Launch();
+  while (!Scenes::IsLoaded("Core")) Step();
+}
+
+void Session::Step() {
+  const auto start = std::chrono::steady_clock::now();
+  _host->Step();
+  const std::chrono::duration<double, std::milli> logic = std::chrono::steady_clock::now() - start;
+  _record.AddFrame(_host->frameSeconds, logic.count());
+  _photographer.AfterFrame();
+
+  if (Log::ErrorCount() > 0) Fail("the game logged an error {}", Whereabouts());
+  if (_record.SecondsStuck() > kPatienceSeconds) Fail("no progress for {} s {}", kPatienceSeconds, Whereabouts());
+}
+
+std::string Session::Whereabouts() const {
+  std::string windows;
+  for (const Ref<Window>& window : Scenes::FindAll<Window>()) {
+    if (window->IsOpened()) windows += " " + window->id;
+  }
+  return fmt::format("after \"{}\", with {} stages finished and these windows open:{}", _record.LastEvent(),
+                     _record.StagesFinished(), windows.empty() ? " none" : windows);
+}
+
+}  // namespace tresses::bot
