@@ -8,8 +8,8 @@
 
 namespace tresses::bot {
 
-/// All that a player can do to the game: one finger and the back key. Every action runs the frames that it takes.
-/// Positions are pixels.
+/// All that a player can do to the game: one finger and the back key. Every action runs the frames that it
+/// takes. Positions are pixels.
 class Hands {
  public:
   Hands(Session& session, uint64_t seed) : random(seed), _session(session) {}

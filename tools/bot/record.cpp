@@ -37,7 +37,8 @@ void Record::WatchStages(Container& services) {
     _photographer.Shoot("seated");
   });
   customers.OnCustomerEndReaction.Add(this, [this] { _photographer.Shoot("reaction", 1.2f); });
-  services.Resolve<IHairTyingService>().OnHairTyingPlayed.Add(this, [this] { _photographer.Shoot("tying", 1.2f); });
+  services.Resolve<IHairTyingService>().OnHairTyingPlayed.Add(this,
+                                                              [this] { _photographer.Shoot("tying", 1.2f); });
 }
 
 void Record::WatchStates(Container& services) {
@@ -55,9 +56,12 @@ void Record::WatchStates(Container& services) {
 
 void Record::WatchResults(Container& services) {
   auto& stars = services.Resolve<IStarsService>();
-  stars.OnStarsCollectedOnStageDefined.Add(this, [this](int rating) { Note(fmt::format("{} stars", rating)); });
-  services.Resolve<IGoldService>().OnGoldAmountChanged.Add(this, [this](int gold) { Note(fmt::format("{} gold", gold)); });
-  services.Resolve<IComparisonService>().OnCashFlowStarted.Add(this, [this] { _photographer.Shoot("coins"); });
+  stars.OnStarsCollectedOnStageDefined.Add(this,
+                                           [this](int rating) { Note(fmt::format("{} stars", rating)); });
+  services.Resolve<IGoldService>().OnGoldAmountChanged.Add(
+      this, [this](int gold) { Note(fmt::format("{} gold", gold)); });
+  services.Resolve<IComparisonService>().OnCashFlowStarted.Add(this,
+                                                               [this] { _photographer.Shoot("coins"); });
 
   auto& unlock = services.Resolve<IFeatureUnlockService>();
   unlock.OnProgressChanged.Add(this, [this] { _photographer.Shoot("unlock", 1.2f); });

@@ -39,7 +39,8 @@ void Session::Step() {
   _photographer.AfterFrame();
 
   if (Log::ErrorCount() > 0) Fail("the game logged an error {}", Whereabouts());
-  if (_record.SecondsStuck() > kPatienceSeconds) Fail("no progress for {} s {}", kPatienceSeconds, Whereabouts());
+  if (_record.SecondsStuck() > kPatienceSeconds)
+    Fail("no progress for {} s {}", kPatienceSeconds, Whereabouts());
 }
 
 std::string Session::Whereabouts() const {
