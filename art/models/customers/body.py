@@ -63,9 +63,9 @@ def leg_heights(top, bottom):
 def neck(color, neckline):
     """Down to just inside a neckline, which is a height by yaw."""
     points = surfaces.shell(torso, 1.44, lambda yaws: neckline(yaws) - 0.012, 11, 24)
-    under_chin = palette.mix((1, 1, 1), (0.8, 0.64, 0.62), smoothstep(1.325, 1.375, points[..., 1]) * smoothstep(-0.04, 0.02, points[..., 2]))
+    under_chin = smoothstep(1.325, 1.375, points[..., 1]) * smoothstep(-0.04, 0.02, points[..., 2])
     mesh = shapes.grid(points, normals=sdf.normals(torso, points, 0.004))
-    return rig.on_torso(skin(mesh, palette.linear(color) * under_chin))
+    return rig.on_torso(skin(mesh, palette.linear(color) * palette.mix((1, 1, 1), (0.8, 0.64, 0.62), under_chin)))
 
 
 def arms(color, top):

@@ -43,7 +43,7 @@ def _digit(root, tip, radius, skin_color, nail_color):
     rod = rod.keeping(rod.centroids()[:, 1] < root[1] + radius * 0.5)
     towards_palm = smoothstep(0.02, 0, np.linalg.norm(rod.positions - root, axis=1))[:, None]
     rod = rod.but(normals=normalized(lerp(rod.normals, sdf.normals(_palm_field, rod.positions), towards_palm * 0.7)))
-    nail = shapes.ball((0.003, 0.008, 0.006), 6, 3).moved(tip + (0.0066, 0.001, 0))
+    nail = shapes.ball((0.003, 0.008, 0.006), 6, 3).moved(tip + (0.0074, 0.002, 0))
     return [skin(rod, skin_color), skin(nail, nail_color)]
 
 

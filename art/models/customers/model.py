@@ -1,22 +1,22 @@
 """Puts one customer together."""
 from kit import occlusion
 from kit.gltf import Node
-from kit.mesh import flatten
 from models.customers import body, hands, head, rig
+from models.customers.finishes import shadow
 from models.customers.phone import grip, phone
 from models.customers.wardrobe.garments import CREW_NECK
-from models.studio.finishes import blob_shadow
 
 
 def build(customer):
     face = head.face(customer.skin, customer.nose_width)
-    rest = flatten([head.ears(customer.skin), hands.hands(customer.skin, customer.accent), customer.outfit(customer.skin)])
-    everything = [face, *rest]
+    rest = [head.ears(customer.skin), hands.hands(customer.skin, customer.accent), customer.outfit(customer.skin)]
+    everything = [face, rest]
+    # The face's grid is too coarse at the sides to take the shade of ears and earrings.
     face = occlusion.bake(face, reach=0.1, occluders=[face, body.neck(customer.skin, CREW_NECK)], blur=4)
     rest = occlusion.bake(rest, reach=0.12, occluders=everything, rays=48, blur=2, lift=0.004)
     return [
         *rig.skeleton(phone(customer.accent)),
-        Node("Shadow", blob_shadow(0.34, 0.5).moved(0, 0.012, 0.02)),
+        Node("Shadow", shadow(0.36)),
         Node("Face", _named(face, customer)),
         Node("Body", _named(rest, customer)),
     ]

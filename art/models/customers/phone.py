@@ -27,4 +27,4 @@ def phone(case_color):
 
 def grip(*held):
     """At the middle of the phone's lower edge. Clips scale it: she carries the phone small and shows it large."""
-    return Node("PhoneGrip", children=list(held), translation=(0.014, -0.045, 0), rotation=(0, 90, 180))
+    return Node("PhoneGrip", children=list(held), translation=(0.014, -0.06, 0), rotation=(0, 90, 180))

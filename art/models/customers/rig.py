@@ -116,8 +116,9 @@ def on_head(mesh):
 def on_arm(mesh):
     """From the space that arms are modelled in."""
     elbow, wrist = -UPPER_ARM, -UPPER_ARM - FOREARM
-    links = ("UpperArmR", 0.07, -0.03), ("ForearmR", elbow + 0.035, elbow - 0.035), ("HandR", wrist + 0.05, wrist - 0.01)
-    return mesh.bound(**chain(mesh.positions[:, 1], "ShoulderR", *links)).transformed(ARM_SPACE)
+    links = ("ForearmR", elbow + 0.035, elbow - 0.035), ("HandR", wrist + 0.05, wrist - 0.01)
+    weights = chain(mesh.positions[:, 1], "ShoulderR", ("UpperArmR", 0.07, -0.03), *links)
+    return mesh.bound(**weights).transformed(ARM_SPACE)
 
 
 def on_leg(mesh):
@@ -131,7 +132,7 @@ def on_skirt(mesh):
     x, y, z = mesh.positions.T
     weights = chain(y, "Spine", ("Hips", 1.03, 0.93), ("Skirt", 0.95, 0.8))
     skirt, right = weights.pop("Skirt"), smoothstep(-0.09, 0.09, x)
-    back = np.clip(0.2 - 0.72 * z / np.hypot(x, z), 0, 1)
+    back = np.clip(0.25 - 0.68 * z / np.hypot(x, z), 0, 1)
     for panel, share in (("SkirtFront", 1 - back), ("SkirtBack", back)):
         weights |= {panel + "R": skirt * share * right, panel + "L": skirt * share * (1 - right)}
     return mesh.bound(**weights)

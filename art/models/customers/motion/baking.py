@@ -13,6 +13,9 @@ FRAME_RATE = 30
 CARRIED_PHONE_SCALE = 0.48
 # Degrees by which the front and back panels of a skirt stand off a hanging thigh.
 _SKIRT_ROOM = 21
+# Seated, she has tucked it in to these shares of its width.
+_TUCKED = (("SkirtFront", 0.68), ("SkirtBack", 0.3))
+_THIGH, _SHIN = length(rig.KNEE - rig.HIP), length(rig.ANKLE - rig.KNEE)
 _MIRROR_TURN = vec(1, -1, -1, 1)
 
 
@@ -65,7 +68,7 @@ def _body(pose):
         ("Hips", "translation"): pose.hips,
         ("Gaze", "translation"): pose.gaze,
         ("PhoneGrip", "scale"): np.full(3, lerp(CARRIED_PHONE_SCALE, 1, pose.phone)),
-        **{(panel, "scale"): (lerp(1, 0.7, pose.seated), 1, 1) for panel in rig.JOINTS if panel.startswith("Skirt")},
+        **{(panel + side, "scale"): (lerp(1, width, pose.seated), 1, 1) for panel, width in _TUCKED for side in "RL"},
         ("Shadow", "scale"): np.full(3, lerp(1, 0.01, pose.seated)),
     }
 
@@ -87,8 +90,8 @@ def _leg(pose, side, foot):
     ankle, (pitch, yaw) = np.asarray(foot[:3], float), foot[3:]
     pelvis = rotation_matrix(pose.pelvis)
     hip = pose.hips + pelvis @ rig.JOINTS["Thigh" + side].offset
-    outwards = rotation_matrix((0, yaw * 0.5, 0)) @ (1, 0, 0)
-    knee = limbs.middle_joint(hip, ankle, length(rig.KNEE - rig.HIP), length(rig.ANKLE - rig.KNEE), np.cross(ankle - hip, outwards))
+    outwards = rotation_matrix((0, yaw * lerp(0.5, 0.3, pose.seated), 0)) @ (1, 0, 0)
+    knee = limbs.middle_joint(hip, ankle, _THIGH, _SHIN, towards=np.cross(ankle - hip, outwards))
     thigh, shin = (limbs.hanging_frame(bone, np.cross(bone, outwards)) for bone in (knee - hip, ankle - knee))
     _, down, forward = pelvis.T @ (knee - hip)
     front, back = _skirt_swing(np.degrees(np.arctan2(forward, -down)), pose.seated)
@@ -102,4 +105,4 @@ def _skirt_swing(thigh, seated):
     """Degrees forwards of the front and back panels: both drift with the thigh, and give way where it pushes."""
     front = max(0.4 * thigh, thigh - _SKIRT_ROOM + 6 * (1 - seated))
     back = min(0.4 * thigh, thigh + _SKIRT_ROOM - 6)
-    return front, lerp(back, thigh + _SKIRT_ROOM + 9, np.clip(seated * 1.2, 0, 1))
+    return front, lerp(back, thigh + _SKIRT_ROOM + 11, np.clip(seated * 1.2, 0, 1))

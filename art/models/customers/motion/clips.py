@@ -6,8 +6,14 @@ from models.customers.motion.pose import keyed
 from models.customers.motion.stances import AMAZED, BEAMING, CONTENT, GLUM, LAUGHING, SEATED, SHOCKED, WINCING
 
 # (seconds, to her left, up): where the eyes dart when nothing holds them. They keep coming back to the player.
-_GLANCES = ((1.6, 0.55, 0.1), (2.5, 0, 0), (4.9, -0.5, 0.35), (5.6, -0.6, -0.05), (6.3, 0, 0), (8.8, 0.3, 0.45), (9.6, 0, 0))
+_GLANCES = (
+    *((1.6, 0.55, 0.1), (2.5, 0, 0)),
+    *((4.9, -0.5, 0.35), (5.6, -0.6, -0.05), (6.3, 0, 0)),
+    *((8.8, 0.3, 0.45), (9.6, 0, 0)),
+)
 _BLINKS = (1.55, 4.3, 6.25, 6.6, 9.5)
+# (seconds into a blink, how far shut)
+_BLINK = ((0, 0), (0.06, 1), (0.1, 1), (0.16, 0.3), (0.24, 0))
 _EYE_LOOP_SECONDS = 11
 
 
@@ -38,9 +44,9 @@ def _body_clips():
 
 def _face_clips():
     faces = {
-        "FaceHappy": acting.expression((0.18, BEAMING), (0.35, LAUGHING), (0.95, LAUGHING), (1.15, BEAMING), (1.6, BEAMING)),
-        "FaceAmazed": acting.expression((0.18, AMAZED), (0.7, AMAZED), (0.95, CONTENT), (1.5, CONTENT)),
-        "FaceUnhappy": acting.expression((0.15, SHOCKED), (0.45, SHOCKED), (0.6, WINCING), (0.9, WINCING), (1.1, GLUM), (1.7, GLUM)),
+        "FaceHappy": acting.expression((0.1, 0.18, BEAMING), (0.3, 0.95, LAUGHING), (1.1, 1.6, BEAMING)),
+        "FaceAmazed": acting.expression((0.18, 0.7, AMAZED), (0.88, 1.5, CONTENT)),
+        "FaceUnhappy": acting.expression((0.15, 0.45, SHOCKED), (0.58, 0.9, WINCING), (1.05, 1.7, GLUM)),
     }
     return [face_clip(name, keys[-1][0], keyed(*keys)) for name, keys in faces.items()]
 
@@ -53,7 +59,7 @@ def _eye_clips():
         darts += [(time, darts[-1][1]), (time + 0.1, (left, up, 0))]
     blinks = [(0, (0, 0, 0))]
     for time in _BLINKS:
-        blinks += [(time + delay, (shut, 0, 0)) for delay, shut in ((0, 0), (0.06, 1), (0.1, 1), (0.16, 0.3), (0.24, 0))]
+        blinks += [(time + delay, (shut, 0, 0)) for delay, shut in _BLINK]
     return [*stills, _control_clip("Wander", "Gaze", darts), _control_clip("Blink", "Blink", blinks)]
 
 

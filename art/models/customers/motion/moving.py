@@ -25,7 +25,7 @@ def walk(time):
         left_foot=_stride((phase + 0.5) % 1, -1),
         right_arm=lerp(stances.SWUNG_FORWARD, stances.SWUNG_BACK, 0.5 + 0.5 * arms),
         left_arm=lerp(stances.SWUNG_FORWARD, stances.SWUNG_BACK, 0.5 - 0.5 * arms),
-        hips=(0.014 * sway, 0.85 + 0.014 * bounce, 0),
+        hips=(0.014 * sway, 0.856 + 0.012 * bounce, 0),
         pelvis=(2, -8 * swing, 3.5 * sway),
         spine=(-0.5, 6 * swing, -2.5 * sway),
         chest=(-1.5 - 0.6 * bounce, 6 * swing, -2 * sway),
@@ -38,12 +38,12 @@ def _stride(phase, side):
     travel = WALK_SPEED * WALK_SECONDS
     landing = 0.235
     if phase < _STANCE:
-        pitch = -17 * smoothstep(0.11, 0, phase) + 42 * smoothstep(0.27, _STANCE + 0.08, phase)
+        pitch = -17 * smoothstep(0.11, 0, phase) + 36 * smoothstep(0.27, _STANCE + 0.08, phase)
         return foot(0.05 * side, landing - travel * phase, pitch, 5 * side)
     t = (phase - _STANCE) / (1 - _STANCE)
     # It leaves and meets the floor at the floor's own speed.
     z = landing - travel * (phase - smoothstep(0, 1, t))
-    pitch = lerp(42 * smoothstep(0.27, _STANCE + 0.08, phase), -17, smoothstep(0.15, 0.95, t))
+    pitch = lerp(36 * smoothstep(0.27, _STANCE + 0.08, phase), -17, smoothstep(0.15, 0.95, t))
     return foot(0.055 * side, z, pitch, 5 * side, lift=0.045 * np.sin(np.pi * t) * (1.2 - t))
 
 
@@ -51,7 +51,7 @@ def sit_down():
     before_chair = _moved(STANDING, CHAIR_FRONT)
     lowering = _perched(before_chair, hips=(0, 0.75, 0.3), bow=17, seated=0.35)
     landing = _perched(before_chair, hips=(0, 0.585, 0.085), bow=12, seated=0.95, heels=30)
-    settling = SEATED.but(spine=(-2, 0, 0), head=(2, 0, 0)).shifted(hips=(0, -0.008, 0), right_foot=(0, 0.02, 0.06, 0, 0))
+    settling = SEATED.shifted(spine=(-2, 0, 0), head=(2, 0, 0), hips=(0, -0.008, 0), right_foot=(0, 0.02, 0.06, 0, 0))
     poses = keyed((0, before_chair), (0.28, lowering), (0.56, landing), (0.8, settling), (1.1, SEATED))
     return lambda time: _moved(poses(time), -CHAIR_FRONT * max(1 - time / SIT_SECONDS, 0))
 

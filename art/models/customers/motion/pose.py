@@ -62,7 +62,8 @@ def keyed(*keys):
 
     def pose_at(time):
         trailing = np.clip(min(time - times[0], times[-1] - time) / 0.25, 0, 1)
-        return Pose(**{name: _eased(times, table, time - _TRAIL.get(name, 0) * trailing) for name, table in tables.items()})
+        own_time = {name: time - _TRAIL.get(name, 0) * trailing for name in tables}
+        return Pose(**{name: _eased(times, table, own_time[name]) for name, table in tables.items()})
 
     return pose_at
 

@@ -12,9 +12,16 @@ SCOOP_NECK = surfaces.by_yaw(1.225, 1.294, 1.28)
 TOP = surfaces.grown(body.torso, 0.005)
 
 # (y, radius x, radius z). The skirt joints' angles suit this flare.
-_SKIRT = ((1.005, 0.087, 0.072), (0.94, 0.125, 0.096), (0.86, 0.155, 0.119), (0.73, 0.192, 0.153), (0.585, 0.222, 0.186))
+_SKIRT = ((1.005, 0.087, 0.072), (0.94, 0.125, 0.096), (0.86, 0.155, 0.12), (0.73, 0.19, 0.153), (0.585, 0.22, 0.186))
 # Above the legs each half of a pair of trousers is cut off at the middle seam.
-_TROUSER_SEAT = ((1.005, 0, 0.001, 0.085, 0.069), (0.97, 0.004, 0, 0.099, 0.078), (0.925, 0.022, -0.003, 0.104, 0.087), (0.88, 0.044, -0.005, 0.092, 0.089))
+_TROUSER_SEAT = (
+    (1.005, 0, 0.001, 0.085, 0.069),
+    (0.97, 0.004, 0, 0.099, 0.078),
+    (0.925, 0.022, -0.003, 0.104, 0.087),
+    (0.88, 0.044, -0.005, 0.092, 0.089),
+)
+# (y on the arm, radius)
+_PUFF = ((0.05, 0), (0.04, 0.03), (0.005, 0.053), (-0.045, 0.058), (-0.085, 0.05), (-0.102, 0.037))
 
 
 def top(color, neckline, trim_color, printed=False):
@@ -29,9 +36,9 @@ def top(color, neckline, trim_color, printed=False):
 
 
 def puff_sleeves(color, cuff_color, printed=False):
-    radii = curves.spline([(0.05, 0), (0.04, 0.03), (0.005, 0.053), (-0.045, 0.058), (-0.085, 0.05), (-0.102, 0.037)], 10)
+    radii = curves.spline(_PUFF, 10)
     points = surfaces.loft([(y, -0.4 * max(y, 0), 0, radius, radius) for y, radius in radii], 20)
-    gathers = 1 + 0.045 * np.outer(smoothstep(-0.02, -0.09, radii[:, 0]), (-1) ** np.arange(21))
+    gathers = 1 + 0.045 * np.outer(smoothstep(-0.02, -0.07, radii[:, 0]) * (radii[:, 0] > -0.1), (-1) ** np.arange(21))
     return _sleeves(points * stack(gathers, 1, gathers), color, cuff_color, 0.0075, printed)
 
 
@@ -50,7 +57,9 @@ def skirt(color, hem_color, folds, printed=False, pleated=False):
     points = surfaces.loft([(y, 0, -0.002, width, depth) for y, width, depth in rows], folds * (4 if pleated else 6))
     phase = np.radians(surfaces.round_from_back(points.shape[1] - 1)) * folds
     wave = np.resize([0.7, 0.5, 0.2, -1], len(phase)) if pleated else np.cos(phase + 0.6 * np.sin(phase * 3 / folds))
-    swell = 1 + 0.055 * np.outer(smoothstep(1.02, 0.62, rows[:, 0]), wave)
+    # Shallower at the back, which is pressed flat when she sits.
+    wave = wave * np.interp(np.abs(phase) / folds, (0.9, 1.7), (1, 0.6))
+    swell = 1 + 0.05 * np.outer(smoothstep(1.02, 0.62, rows[:, 0]), wave)
     points = points * stack(swell, 1, swell)
     hem = points[-1] + (points[-1] - points[-2]) * np.array([0, 0.03, 0.5])[:, None, None]
     hem[1:] *= (1.012, 1, 1.012)
@@ -77,10 +86,11 @@ def socks(color, band_color, height):
 
 
 def _sleeves(points, color, cuff_color, cuff_radius, printed):
-    parts = cloth(surfaces.fabric(points), color, printed), cloth(surfaces.piping(points[-1], cuff_radius, 5), cuff_color)
+    cuff = surfaces.piping(points[-1], cuff_radius, 5)
+    parts = cloth(surfaces.fabric(points), color, printed), cloth(cuff, cuff_color)
     return rig.both_sides([rig.on_arm(part) for part in parts])
 
 
 def _shorts(color):
-    points = surfaces.loft(body.leg_profile([0.86, 0.8, 0.74, 0.68], [-0.03, -0.002, 0.001, 0.001]), 14)
+    points = surfaces.loft(body.leg_profile([0.86, 0.8, 0.74, 0.68], [-0.045, -0.022, -0.008, 0.001]), 14)
     return rig.both_sides(rig.on_leg(cloth(shapes.grid(points), color)))

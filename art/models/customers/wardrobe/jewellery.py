@@ -27,13 +27,15 @@ def pendant():
     yaws = surfaces.round_from_back(24)
     chain = sdf.project(body.torso, surfaces.at(body.torso, yaws, surfaces.by_yaw(1.272, 1.312, 1.318)(yaws)), 0.002)
     heart = shapes.slab(outlines.heart(0.026, 14), 0.005, 0.002, 1).moved(0, 1.262, 0.001)
-    return [rig.on_torso(gold(part)) for part in (surfaces.piping(chain, 0.002, 4), surfaces.laid_on(body.torso, heart))]
+    parts = surfaces.piping(chain, 0.002, 4), surfaces.laid_on(body.torso, heart)
+    return [rig.on_torso(gold(part)) for part in parts]
 
 
 def beads(color):
     yaws = np.linspace(-180, 180, 80)
     thread = surfaces.at(surfaces.grown(body.torso, 0.005), yaws, surfaces.by_yaw(1.275, 1.316, 1.322)(yaws))
-    return [rig.on_torso(gloss(shapes.ball(0.0088, 6, 4).moved(place), color)) for place in curves.resample(thread, 23)[:-1]]
+    bead = gloss(shapes.ball(0.0088, 7, 5), color)
+    return [rig.on_torso(bead.moved(place)) for place in curves.resample(thread, 23)[:-1]]
 
 
 def bangle():

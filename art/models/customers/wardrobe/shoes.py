@@ -11,20 +11,21 @@ _COLUMNS = 20
 
 
 def strap_shoes(color, sole_color, foot_color, socks=False):
-    """Low cut, with a strap over the instep, on a bare foot or a sock."""
+    """Low cut, with a strap round the ankle, on a bare foot or a sock."""
     foot = _upper(surfaces.grown(_last, -0.003), 0.125, 0.04, 5)
-    opening = surfaces.by_yaw(0.058, 0.058, 0.078)
-    over = curves.arc(0.04, 0, 180, 9)
-    strap = surfaces.band(_last, stack(over[:, 0], 0.052 + over[:, 1], 0.03 + over[:, 1] * 0.5), 0.013, 0.003)
+    opening = surfaces.by_yaw(0.058, 0.056, 0.088)
+    strap = surfaces.band(_last, _rings(_last, 0.09, 0.08, 2)[0, :-1], 0.013, 0.003, closed=True)
     parts = [(cloth if socks else skin)(foot, foot_color), gloss(_upper(_last, opening), color), gloss(strap, color)]
     return _pair(parts, sole_color, 0.014)
 
 
 def trainers(color, sole_color):
     over = curves.arc(0.03, 50, 130, 4)
-    laces = [surfaces.band(_last, stack(over[:, 0], y + over[:, 1], z), 0.007, 0.004) for y, z in ((0.07, 0.042), (0.056, 0.06), (0.047, 0.078))]
+    eyelets = (0.07, 0.042), (0.056, 0.06), (0.047, 0.078)
+    laces = [surfaces.band(_last, stack(over[:, 0], y + over[:, 1], z), 0.007, 0.004) for y, z in eyelets]
     collar = surfaces.piping(_rings(_last, 0.108, 0.1, 2)[0], 0.006, 5)
-    return _pair([gloss(_upper(_last, 0.108), color), [gloss(part, sole_color) for part in (collar, *laces)]], sole_color, 0.026)
+    trim = [gloss(part, sole_color) for part in (collar, *laces)]
+    return _pair([gloss(_upper(_last, 0.108), color), trim], sole_color, 0.026)
 
 
 def boots(color, sole_color, height):
@@ -59,4 +60,5 @@ def _pair(parts, sole_color, sole_height):
     centre = outline.mean(0)
     steps = ((0.9, sole_height + 0.002), (1, sole_height), (1.01, 0.004), (0.95, 0), (0, 0))
     sole = shapes.grid([(centre + (outline - centre) * size) * (1, 0, 1) + (0, y, 0) for size, y in steps])
-    return rig.both_sides([rig.on_leg(part) for part in placed([parts, gloss(sole, sole_color)], rig.ANKLE * (1, 0, 1))])
+    shoe = placed([parts, gloss(sole, sole_color)], rig.ANKLE * (1, 0, 1))
+    return rig.both_sides([rig.on_leg(part) for part in shoe])

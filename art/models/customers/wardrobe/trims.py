@@ -8,6 +8,9 @@ from models.customers import body, rig, surfaces
 from models.customers.finishes import cloth, gold
 from models.customers.wardrobe.garments import CREW_NECK, TOP
 
+# (share of its width, metres above the top)
+_COLLAR_SECTION = ((0, 0.003), (0.15, 0.009), (0.55, 0.009), (0.92, 0.008), (1, 0.004), (0.97, 0))
+
 
 def round_collar(color):
     """Two flat lobes that meet at the throat."""
@@ -18,10 +21,6 @@ def round_collar(color):
     rows = [sdf.project(TOP, inner + away * (width * out)[:, None] * 0.8, lift) for out, lift in _COLLAR_SECTION]
     half = cloth(shapes.grid(rows), color)
     return [rig.on_torso(half), rig.on_torso(half.mirrored())]
-
-
-# (share of its width, metres above the top)
-_COLLAR_SECTION = ((0, 0.003), (0.15, 0.009), (0.55, 0.009), (0.92, 0.008), (1, 0.004), (0.97, 0))
 
 
 def roll_neck(color):
@@ -42,7 +41,7 @@ def bow(color, height, size=1, yaw=0):
     return [rig.on_torso(cloth(part, color)) for part in placed(parts, place + normal * 0.016, (pitch, yaw, 0), size)]
 
 
-def belt(color, width=0.034, buckle=False):
+def belt(color, width=0.03, buckle=False):
     waist = surfaces.grown(body.torso, 0.009)
     path = surfaces.at(waist, surfaces.round_from_back(28)[:-1], body.WAIST + 0.004)
     parts = [cloth(surfaces.band(waist, path, width, 0.006, closed=True), color)]
@@ -65,8 +64,10 @@ def bib(color, pocket_color):
     lift = np.pad(np.full((9, 9), 0.005), ((1, 0), (1, 1)))
     panel = shapes.grid(stack(np.outer(lerp(0.066, 0.07, np.linspace(0, 1, 10)), across), heights[:, None], lift))
     rim = outlines.heart(0.062, 20)
-    pocket = shapes.grid([stack(*(rim * size).T, z) for size, z in ((0, 0.01), (0.5, 0.01), (0.9, 0.01), (1, 0.004))], wrap=True)
-    route = [(0.052, 1.18, 0.1), (0.068, 1.25, 0.05), (0.076, 1.29, -0.005), (0.064, 1.24, -0.07), (0.04, 1.12, -0.09), (0.03, 1, -0.07)]
+    rings = (0, 0.01), (0.5, 0.01), (0.9, 0.01), (1, 0.004)
+    pocket = shapes.grid([stack(*(rim * size).T, z) for size, z in rings], wrap=True)
+    route = [(0.052, 1.18, 0.1), (0.068, 1.25, 0.05), (0.076, 1.29, -0.005)]
+    route += [(0.064, 1.24, -0.07), (0.04, 1.12, -0.09), (0.03, 1, -0.07)]
     strap = cloth(surfaces.band(TOP, curves.spline(route, 18), 0.026, 0.005), color)
     parts = [
         cloth(surfaces.laid_on(TOP, panel), color),
