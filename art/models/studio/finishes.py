@@ -15,6 +15,7 @@ TILES = "salon/tiles"
 # Unlit.
 MIRROR = "salon/mirror"
 PAINTING = "salon/painting"
+STREET = "salon/street"  # the same picture, drawn after the wall that hides most of it
 GLOW = "salon/glow"
 SHADOW = "salon/shadow"
 
@@ -43,7 +44,7 @@ def mirror_glass(outline):
     glass = shapes.polygon(outline)
     low, high = outline.min(0), outline.max(0)
     height = (glass.positions[:, 1] - low[1]) / (high[1] - low[1])
-    colors = palette.mix("#F4FEFA", "#A4DEF4", height)
+    colors = palette.mix("#E9FBF6", "#A4DEF4", height)
     return glass.painted(colors, MIRROR).but(uv0=glass.positions[:, :2] - (low + high) / 2)
 
 

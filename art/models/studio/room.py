@@ -11,6 +11,7 @@ from models.studio.zones import entrance, sides, station
 # Each is a node of its own, so that the zones behind the camera are culled.
 ZONES = {
     "Station": station.build,
+    "StockCorner": station.stock_corner,
     "Entrance": entrance.build,
     "WashCorner": sides.wash_corner,
     "Lounge": sides.lounge,
@@ -34,6 +35,7 @@ def build():
     return [
         *(Node(name, _baked(meshes, occluders)) for name, meshes in zones.items()),
         Node("Views", _made_of(everything, finishes.MIRROR, finishes.PAINTING)),
+        Node("Street", _made_of(everything, finishes.STREET)),
         Node("Shell", surfaces),
         Node("Shadows", _made_of(everything, finishes.SHADOW)),
         # Cards blend in the order stored: every halo first, then the bulbs over them.

@@ -51,7 +51,7 @@ def floor():
     edges = np.arange(layout.PORCH_MIN_X, layout.PORCH_MAX_X, 0.2)
     planks = [_level(x, x + 0.2, layout.PORCH_MIN_Z, layout.MIN_Z, 0) for x in edges]
     return [
-        tiles.painted("#FFFFFF", TILES).but(uv1=diagonal[:, (0, 2)] / TILE_WIDTH + 0.5),
+        tiles.painted("#FFFFFF", TILES).but(uv1=diagonal[:, (0, 2)] / TILE_WIDTH),
         [plank.painted(("#FFDDBE", "#FBD0AE")[index % 2], PLASTER) for index, plank in enumerate(planks)],
     ]
 

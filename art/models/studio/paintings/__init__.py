@@ -4,7 +4,7 @@ import numpy as np
 from kit import curves, png, shapes, svg
 from kit.paths import CONTENT
 from kit.vectors import stack
-from models.studio.finishes import PAINTING
+from models.studio.finishes import PAINTING, STREET
 from models.studio.paintings import posters, street
 
 SIZE = 1024  # of the square picture; the street takes the top and the posters stand in a row below it
@@ -37,7 +37,7 @@ def street_backdrop(horizon):
     across = (distances - distances[-1] / 2) * STREET_HEIGHT / STREET_METRES + SIZE / 2
     heights, rows = np.array([[5], [STREET_METRES], [0]]), np.array([[2], [2], [STREET_HEIGHT - 2]])
     screen = shapes.grid(stack(horizon[:, 0], heights, horizon[:, 1])).flipped()
-    return screen.but(uv0=_uv(across, rows), material=PAINTING)
+    return screen.but(uv0=_uv(across, rows), material=STREET)
 
 
 def _showing(outline, left, top, width, height):

@@ -23,7 +23,7 @@ def pot(radius, color, sides=14):
 
 def _leaf(spine, width, stalk, color):
     """The blade covers the spine beyond the fraction `stalk`, and turns its face to the room."""
-    facing = (0, 0.55, 1)
+    facing = (0, 0.3, 1)
     blade_path = curves.sample(spine, lerp(stalk, 1, _LEAF_STATIONS))
     blade = shapes.sweep(blade_path, _LEAF_SECTION, _LEAF_WIDTHS * width, facing)
     rib = np.tile([0, 0.3, 0, 0], len(blade_path))
@@ -40,7 +40,7 @@ def foliage(height, spread, leaf_width, count, stalk=0.36):
     for index in range(count):
         outer = index / (count - 1)
         side = (-1) ** index * lerp(0.14, 1, outer**0.7) * (0.3 if index % 4 == 3 else 1)
-        reach = spread * vec(side, 0, lerp(-0.3, 0.55, outer))
+        reach = spread * vec(side, 0, lerp(-0.45, 0.6, outer))
         rise = UP * height * lerp(1, 0.46, outer)
         tip = reach + rise * (1 - 0.1 * outer)
         controls = [reach * 0.05, reach * 0.25 + rise * 0.5, reach * 0.6 + rise * 0.85, tip]
@@ -49,7 +49,7 @@ def foliage(height, spread, leaf_width, count, stalk=0.36):
     return leaves
 
 
-def table_plant(color, count=10):
+def table_plant(color, count=11):
     return [pot(0.095, color), at(foliage(0.42, 0.21, 0.054, count), y=0.11), blob_shadow(0.15)]
 
 
@@ -57,7 +57,7 @@ def floor_plant(color, height=1.15):
     """On three golden legs."""
     leg = gold(shapes.tube([(0, 0.2, 0.11), (0, 0, 0.16)], (0.018, 0.011), 6))
     legs = [leg.rotated(yaw=yaw) for yaw in (60, 180, 300)]
-    return [legs, at(pot(0.19, color), y=0.14), at(foliage(height, 0.44, 0.125, 9, stalk=0.44), y=0.36)]
+    return [legs, at(pot(0.19, color), y=0.14), at(foliage(height, 0.44, 0.115, 9, stalk=0.44), y=0.36)]
 
 
 def topiary(color):

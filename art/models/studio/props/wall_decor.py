@@ -16,7 +16,7 @@ def beading(outline, radius, z, closed=True, sides=6):
 
 
 def poster(name, width, frame_color=palette.WHITE):
-    outline = outlines.rounded_rectangle(width, width * 4 / 3, width * 0.12, 3)
+    outline = outlines.rounded_rectangle(width, width * 4 / 3, width * 0.12)
     frame = beading(outline, 0.024, 0.014, sides=5)
     return [paintings.poster(name, outline).moved(0, 0, 0.012), gloss(frame, frame_color)]
 

@@ -14,7 +14,12 @@ ARCH_SPRING = 1.12
 
 
 def build():
-    return layout.MIRROR_WALL.hold([_mirror(), _vanity(), _on_the_counter(), _either_side()])
+    around = [
+        at(wall_decor.fairy_lights(2.2, 0.26), y=2.5),
+        at(wall_decor.poster("buns", 0.42), 1.24, 1.36),
+        at(seating.pouf(palette.FRAME), 1.24, z=0.3),
+    ]
+    return layout.MIRROR_WALL.hold([_mirror(), _vanity(), _on_the_counter(), around])
 
 
 def _mirror():
@@ -48,14 +53,13 @@ def _on_the_counter():
     return [at(thing, x, COUNTER_TOP, z) for x, z, thing in things]
 
 
-def _either_side():
+def stock_corner():
     stock = [toiletries.row(0.56, "PBJP"), toiletries.row(0.56, "BSBJ", 3), toiletries.row(0.4, "JBS", 1)]
-    return [
-        at(wall_decor.fairy_lights(2.2, 0.26), y=2.5),
-        at(wall_decor.bunting(1.9), -2.1, 2.5),
-        at(wall_decor.poster("waves", 0.42), -1.3, 1.36),
-        at(wall_decor.poster("buns", 0.42), 1.24, 1.36),
-        at(cabinets.trolley(palette.MINT), -1.28, z=0.26),
-        at(seating.pouf(palette.FRAME), 1.2, z=0.3),
-        at(cabinets.display_case(palette.FRAME, palette.CREAM, stock), -2.3),
-    ]
+    return layout.MIRROR_WALL.hold(
+        [
+            at(wall_decor.bunting(1.9), -2.1, 2.5),
+            at(wall_decor.poster("waves", 0.42), -1.3, 1.36),
+            at(cabinets.trolley(palette.MINT), -1.28, z=0.26),
+            at(cabinets.display_case(palette.FRAME, palette.CREAM, stock), -2.3),
+        ]
+    )
