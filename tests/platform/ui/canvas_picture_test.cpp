@@ -1,4 +1,5 @@
 #include "platform/ui/canvas_image.hpp"
+#include "services/windows/window.hpp"
 #include "support/picture_test.hpp"
 
 namespace tresses {
@@ -82,6 +83,42 @@ TEST_F(CanvasPictureTest, LabelsOnTheCanvasAndInTheWorldAreSharpAndAlike) {
     EXPECT_EQ(picture->At(112, 52), kRed) << "its drop";
     EXPECT_EQ(picture->At(118, 128), kBlue);
   }
+}
+
+using SalonPictureTest = PictureTest;
+
+TEST_F(SalonPictureTest, AWindowCoversTheSalonUntilItsButtonIsTapped) {
+  LaunchGame();
+  Time::SetScale(0);
+  At("Canvas").SetActive(false);
+  Spawn(
+      R"({"position": [0, 1.25, 2.56], "rotation": [0, 180, 0], "components": {"Camera": {"clearColor": "#000000"}}})");
+  SceneObject& canvas = Spawn(R"({"components": {"Canvas": {}}, "children": [
+    {"template": "templates/ui/window.json", "children": [
+      {"template": "templates/ui/dim.json", "components": {"CanvasImage": {"color": "#00000080"}}},
+      {"template": "templates/ui/dialog.json"},
+      {"template": "templates/ui/button_green.json", "components": {"WindowCloseButton": {}},
+       "overrides": {"Label": {"components": {"Label": {"text": "Done"}}}}}]}]})");
+  host->Step();
+  const Image salon = Picture();
+  const size_t salonCalls = Backend().Stats().drawCalls;
+  EXPECT_EQ(Count(salon, {{0, 470}, {540, 490}}, kBlack), 0) << "the salon fills the view";
+
+  canvas.GetInChildren<Window>()->Open();
+  host->Run(0.5f);
+  const Image covered = Picture();
+  EXPECT_EQ(Backend().Stats().drawCalls, salonCalls + 1);
+  for (const glm::ivec2 outside : {glm::ivec2(0, 0), {539, 959}, {270, 100}, {20, 480}}) {
+    const Color dimmed = (salon.At(outside.x, outside.y) * 0.5f).WithAlpha(1);
+    EXPECT_THAT(covered.At(outside.x, outside.y), LooksLike(*Codec<Color>::Write(dimmed).As<std::string>()));
+  }
+  EXPECT_THAT(covered.At(270, 580), LooksLike("#FFFFFF", 12)) << "the panel";
+  EXPECT_THAT(covered.At(270, 448), LooksLike("#27923C")) << "the button's lip";
+  EXPECT_GT(Count(covered, {{220, 470}, {320, 500}}, LooksLike("#FFFFFF")), 500) << "its label";
+
+  host->Tap({270, 480});
+  host->Run(0.5f);
+  EXPECT_TRUE(Picture().bytes == salon.bytes);
 }
 
 }  // namespace
