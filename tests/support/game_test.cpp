@@ -7,6 +7,10 @@
 
 namespace tresses {
 
+std::filesystem::path Fixture(std::string_view path) {
+  return ContentFolders().front().parent_path() / "tests/fixtures" / path;
+}
+
 void GameTest::StartEngine() {
   host.reset();
   EngineOptions options{ContentFolders(), data.Path(), seed};

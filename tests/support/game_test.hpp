@@ -53,6 +53,9 @@ class EngineTest : public GameTest {
   EngineTest() { StartEngine(); }
 };
 
+/// A file or folder of tests/fixtures/.
+std::filesystem::path Fixture(std::string_view path);
+
 MATCHER_P2(IsNear, expected, tolerance, "") { return glm::length(arg - expected) <= tolerance; }
 
 template <class Vector>

@@ -69,7 +69,7 @@ TEST_F(AnimatorTest, CrossFadesTurnByTheShorterWay) {
 }
 
 TEST_F(AnimatorTest, OneModelsClipsPlayOnAnotherWithTheSameNames) {
-  std::filesystem::copy(TRESSES_FIXTURES_DIR "/rigs", content.Path());
+  std::filesystem::copy(Fixture("rigs"), content.Path());
   content.Write("rig.glsl", "");
   content.Write("materials/rig.json", R"({"$type": "Material", "shader": "rig.glsl"})");
   const std::string animated = R"("components": {"Animator": {"controller": {"layers": [

@@ -17,7 +17,7 @@ constexpr size_t kTenth = kSampleRate / 10;
 class AudioTest : public GameTest {
  protected:
   AudioTest() {
-    std::filesystem::copy(TRESSES_FIXTURES_DIR "/sounds", content.Path());
+    std::filesystem::copy(Fixture("sounds"), content.Path());
     device.mixer = &mixer;
     StartEngine();
     hum = LoadAsset<AudioClip>("hum.ogg");
