@@ -48,7 +48,10 @@ def skull(points):
 
 
 def body(points):
-    """An envelope of neck, shoulders, upper arms, chest and back that holds every outfit, down to the hips."""
+    """An envelope of neck, shoulders, upper arms, chest and back round every outfit as she sits still.
+
+    Only a bow at the throat stands proud of it. In motion, sleeves and shoulders leave it by a few centimetres.
+    """
     p = sdf.symmetric(points)
     distance = sdf.ellipsoid(p, (0, -0.42, 0), (0.155, 0.19, 0.112))
     for part, blend in (

@@ -1,7 +1,7 @@
 """The shape of the body that clothes are cut to, and the skin that shows."""
 import numpy as np
 
-from kit import curves, palette, sdf, shapes
+from kit import curves, figure, palette, sdf, shapes
 from kit.vectors import smoothstep
 from models.customers import rig, surfaces
 from models.customers.finishes import skin
@@ -38,12 +38,22 @@ def torso(points):
         (sdf.capsule(p, (0.02, 1.252, -0.006), (0.122, 1.23, -0.005), 0.04, 0.038), 0.04),  # shoulder
         (sdf.capsule(p, (0, 1.46, -0.004), (0, 1.28, -0.01), 0.042, 0.041), 0.03),  # neck
         (sdf.ellipsoid(p, (0, 1.41, 0.02), (0.036, 0.036, 0.045)), 0.03),  # throat
+        (sdf.ellipsoid(p, (0, 1.425, -0.016), (0.056, 0.046, 0.06)), 0.045),  # nape
         (sdf.ellipsoid(p, (0.036, 1.14, 0.046), (0.06, 0.055, 0.056)), 0.04),  # chest
         (sdf.ellipsoid(p, (0, WAIST, 0.002), (0.08, 0.14, 0.064)), 0.03),
         (sdf.ellipsoid(p, (0, 0.87, -0.004), (0.126, 0.115, 0.086)), 0.04),  # hips
     ):
         distance = sdf.smooth_union(distance, part, blend)
     return distance
+
+
+def normals_at_neck(head, points):
+    """Of head and torso as one surface, which hides the seam between their meshes. `head` is in head space."""
+
+    def joined(p):
+        return sdf.smooth_union(head(p - figure.STANDING_HEAD), torso(p), 0.02)
+
+    return sdf.normals(joined, points, 0.002)
 
 
 def arm_profile(heights, margin=0):
@@ -62,10 +72,11 @@ def leg_heights(top, bottom):
 
 def neck(color, neckline):
     """Down to just inside a neckline, which is a height by yaw."""
-    points = surfaces.shell(torso, 1.44, lambda yaws: neckline(yaws) - 0.012, 11, 24)
-    under_chin = smoothstep(1.325, 1.375, points[..., 1]) * smoothstep(-0.04, 0.02, points[..., 2])
-    mesh = shapes.grid(points, normals=sdf.normals(torso, points, 0.004))
-    return rig.on_torso(skin(mesh, palette.linear(color) * palette.mix((1, 1, 1), (0.8, 0.64, 0.62), under_chin)))
+    points = surfaces.shell(torso, 1.455, lambda yaws: neckline(yaws) - 0.012, 13, 24)
+    _, y, z = np.moveaxis(points, -1, 0)
+    under_head = smoothstep(1.325, 1.375, y) * (0.45 + 0.55 * smoothstep(-0.04, 0.02, z))
+    mesh = shapes.grid(points, normals=normals_at_neck(figure.head, points))
+    return rig.on_torso(skin(mesh, palette.linear(color) * palette.mix((1, 1, 1), (0.8, 0.64, 0.62), under_head)))
 
 
 def arms(color, top):

@@ -4,7 +4,7 @@ import numpy as np
 from kit import curves, figure, palette, sdf, shapes
 from kit.figure import HEAD_UNIT
 from kit.vectors import direction, smoothstep, stack
-from models.customers import rig
+from models.customers import body, rig
 from models.customers.finishes import FACE, skin
 
 # How far the jaw drops, in head units, when the mouth is fully open. The face shader has the same number.
@@ -26,7 +26,7 @@ def face(skin_color, nose_width):
     half = _spaced(_COLUMN_SPACING)
     rays = direction(np.r_[-half[:0:-1], half[:-1]][None], _spaced(_ROW_SPACING)[:, None])
     points = sdf.cast(field, np.zeros(3), rays, 0.3)
-    mesh = shapes.grid(points, wrap=True, normals=sdf.normals(field, points, 0.002))
+    mesh = shapes.grid(points, wrap=True, normals=body.normals_at_neck(field, points + figure.STANDING_HEAD))
     x, y, z = mesh.positions.T / HEAD_UNIT
     parting = 0.03 + 0.3 * smoothstep(0.1, 0.6, np.abs(x))
     jaw = smoothstep(1, -1, (y - MOUTH_LINE) / parting) * smoothstep(0, 0.6, z)
@@ -49,16 +49,17 @@ def ears(skin_color):
 
 
 def _relief(points, nose_width):
-    """Lips, nose wings and eye hollows, in head units above the skull."""
+    """Lips, nose wings, chin and eye hollows, in head units above the skull."""
     x, y, z = np.moveaxis(sdf.symmetric(points, 0.01), -1, 0)
 
     def mound(centre_x, centre_y, width, height, sag=0):
         return np.exp(-(((x - centre_x) / width) ** 2) - ((y - centre_y - sag * x * x) / height) ** 2)
 
-    lips = 0.05 * mound(0, -0.63, 0.17, 0.05, 0.2) + 0.05 * mound(0, -0.76, 0.15, 0.05, 1.4)
+    lips = 0.055 * mound(0, -0.63, 0.17, 0.05, 0.2) + 0.06 * mound(0, -0.76, 0.15, 0.05, 1.4)
     nose = nose_width * 0.03 * mound(0.1, -0.385, 0.06, 0.06)
+    chin = 0.035 * mound(0, -0.97, 0.22, 0.09)
     hollows = 0.022 * mound(0.36, -0.08, 0.22, 0.2) + 0.03 * mound(0, -0.08, 0.25, 0.14)
-    return (lips + nose - hollows) * smoothstep(0.2, 0.5, z)
+    return (lips + nose + chin - hollows) * smoothstep(0.2, 0.5, z)
 
 
 def _spaced(spacing):

@@ -51,7 +51,7 @@ def fabric(points):
     """A mesh of such a grid, with print coordinates that meet at the seam and grow where the cloth flares."""
     across = np.pad(np.cumsum(length(np.diff(points, axis=1)), 1), ((0, 0), (1, 0)))
     girths = across[:, -1]
-    repeats = max(round(np.median(girths) / PRINT_REPEAT), 1)
+    repeats = max(round(np.percentile(girths, 60) / PRINT_REPEAT), 1)
     sizes = np.maximum(girths / repeats, PRINT_REPEAT * 0.7)[1:, None]
     above_hem = np.cumsum((length(np.diff(points, axis=0)) / sizes)[::-1], 0)[::-1]
     u = (across / np.maximum(girths, 1e-9)[:, None] - 0.5) * repeats

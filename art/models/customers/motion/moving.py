@@ -67,8 +67,8 @@ def stand_up():
 def _perched(standing, hips, bow, seated, heels=0):
     return standing.but(
         arms=lerp(stances.OVER_ARMREST, stances.ON_LAP, 0.5 * seated),
-        right_foot=foot(0.06, CHAIR_FRONT, heels, 7),
-        left_foot=foot(-0.06, CHAIR_FRONT, heels, -7),
+        right_foot=foot(0.06, CHAIR_FRONT, heels, 7, lift=heels * 0.0004),
+        left_foot=foot(-0.06, CHAIR_FRONT, heels, -7, lift=heels * 0.0004),
         hips=hips,
         pelvis=(bow * 0.6, 0, 0),
         spine=(bow * 0.4, 0, 0),

@@ -32,7 +32,7 @@ GLUM = dict(lids=(0.12, 0.15, 0), brows=(0, 1, 0), mouth=(1, -0.4, 0.35))
 WINCING = dict(lids=(1, 0.75, 0), brows=(-0.5, 1, 0), mouth=(1, 0.15, 0))
 POUTING = dict(lids=(0.15, 0.3, 0), brows=(0, 0, 0.8), mouth=(1, -0.4, 0.6))
 
-_HEEL, _BALL = vec(0, 0, -0.035), vec(0, 0, 0.125)
+_HEEL, _BALL = vec(0, 0, -0.035), vec(0, 0, 0.135)
 
 
 def foot(x, z, pitch=0, yaw=0, lift=0):

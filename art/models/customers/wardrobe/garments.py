@@ -21,7 +21,7 @@ _TROUSER_SEAT = (
     (0.88, 0.044, -0.005, 0.092, 0.089),
 )
 # (y on the arm, radius)
-_PUFF = ((0.05, 0), (0.04, 0.03), (0.005, 0.053), (-0.045, 0.058), (-0.085, 0.05), (-0.102, 0.037))
+_PUFF = ((0.05, 0), (0.04, 0.03), (0.005, 0.053), (-0.045, 0.058), (-0.085, 0.052), (-0.102, 0.038))
 
 
 def top(color, neckline, trim_color, printed=False):
@@ -37,9 +37,8 @@ def top(color, neckline, trim_color, printed=False):
 
 def puff_sleeves(color, cuff_color, printed=False):
     radii = curves.spline(_PUFF, 10)
-    points = surfaces.loft([(y, -0.4 * max(y, 0), 0, radius, radius) for y, radius in radii], 20)
-    gathers = 1 + 0.045 * np.outer(smoothstep(-0.02, -0.07, radii[:, 0]) * (radii[:, 0] > -0.1), (-1) ** np.arange(21))
-    return _sleeves(points * stack(gathers, 1, gathers), color, cuff_color, 0.0075, printed)
+    points = surfaces.loft([(y, -0.4 * max(y, 0), 0, radius, radius) for y, radius in radii], 18)
+    return _sleeves(points, color, cuff_color, 0.0075, printed)
 
 
 def sleeves(color, cuff_color, end, ease, printed=False):

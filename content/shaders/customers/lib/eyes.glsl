@@ -88,7 +88,8 @@ vec4 PaintEye(vec2 place, float side, inout vec3 skin) {
   skin *= mix(vec3(1.0), vec3(0.85, 0.68, 0.66), underEye * (1.0 - shut));
 
   float lashes = Lashes(place, t, upper, above, shut);
-  skin = mix(skin, kLashColor, lashes);
+  // The line runs on a pixel under the eyeball, or skin would show in the seam between them.
+  skin = mix(skin, kLashColor, max(lashes, Cover(abs(above) - pixel) * step(abs(t), 1.0)));
   float shown = min(Cover(above - pixel * 0.5), Cover(below)) * (1.0 - lashes) * step(shut, 0.98) * step(abs(t), 1.0);
   return shown > 0.0 ? vec4(Eyeball(place, side, -above), shown) : vec4(0.0);
 }

@@ -19,7 +19,7 @@ void PaintComplexion(vec2 place, vec2 folded, inout vec3 skin) {
   flush += 0.7 * Blob(place, vec2(0.0, -0.39), vec2(0.16, 0.12));
   skin = mix(skin, _BlushColor.rgb, _BlushColor.a * flush);
   float nose = 0.35 * Blob(folded, vec2(0.13, -0.08), vec2(0.11, 0.3));
-  nose += Blob(folded, vec2(0.062, -0.437), vec2(0.055, 0.028));
+  nose += 1.2 * Blob(folded, vec2(0.062, -0.44), vec2(0.048, 0.025));
   float marks = Soft(length(place - _Marks.xy) - _Marks.z, 0.002) * step(0.001, _Marks.z) * 1.5;
   if (_Marks.w > 0.0) marks += _Marks.w * Freckles(place);
   skin *= 1.0 - vec3(0.3, 0.5, 0.53) * nose - vec3(0.42, 0.56, 0.62) * marks;
