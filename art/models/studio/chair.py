@@ -6,7 +6,7 @@ from kit.gltf import Node
 from kit.occlusion import Occluders
 from kit.vectors import UP, direction, stack
 from models.studio.baking import solids
-from models.studio.finishes import blob_shadow, gloss, gold, lying
+from models.studio.finishes import METAL, blob_shadow, gloss, gold, lying
 from models.studio.props.wall_decor import heart
 
 SEAT_TOP = 0.5
@@ -27,8 +27,11 @@ def build():
 
 def _base():
     trumpet = curves.spline([(0.045, 0.16), (0.062, 0.095), (0.13, 0.055), (0.25, 0.034)], 7)
+    foot = shapes.lathe([*trumpet, (0.268, 0.022), (0.27, 0)], 28)
+    # Metal that faces up mirrors only the bright ceiling, so the foot's dish is painted deeper to keep its form.
+    dish = np.clip(1 - np.abs(np.hypot(foot.positions[:, 0], foot.positions[:, 2]) - 0.11) / 0.13, 0, 1)
     return [
-        gold(shapes.lathe([*trumpet, (0.268, 0.022), (0.27, 0)], 28)),
+        foot.painted(palette.mix(palette.GOLD, "#DC9438", dish), METAL),
         gloss(shapes.cylinder(0.058, 0.09, 0.02, 12).moved(0, 0.14, 0), palette.CHAIR),
         gold(shapes.lathe([(0.12, 0.37), (0.05, 0.33), (0.036, 0.3), (0.036, 0.22)], 12)),
     ]
