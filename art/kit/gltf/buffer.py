@@ -21,7 +21,9 @@ class Buffer:
         if not np.isfinite(values).all():
             raise ValueError("a model's data holds NaN or infinity")
         if normalized:
-            values = np.round(np.clip(values, -1 if dtype.startswith("int") else 0, 1) * np.iinfo(dtype).max)
+            steps = np.clip(values, -1 if dtype.startswith("int") else 0, 1) * np.iinfo(dtype).max
+            # A value such as sin(30) lies halfway between two steps, and its last bit varies from run to run.
+            values = np.round(np.round(steps, 6))
         values = values.astype(dtype)
         key = (values.tobytes(), values.shape, dtype, target, normalized, bounds)
         if key not in self._known:
