@@ -14,6 +14,9 @@ centroid VARYING float vInside;  // what the light is multiplied by on back face
 
 uniform float _RevealObject = 1;
 
+// From 1 at `start` to 0 at `end`. GLSL leaves a smoothstep that runs backwards undefined.
+float Fading(float start, float end, float x) { return 1.0 - smoothstep(start, end, x); }
+
 #ifdef VERTEX
 #include "shaders/hair/dye.glsl"
 #include "shaders/hair/motion.glsl"
@@ -24,17 +27,31 @@ uniform float _CutProgression = 0;
 
 float Random(float seed) { return fract(sin(seed * 127.1) * 437.585); }
 
-// A ribbon has no tangents and is flat. It is taken to hang, and is lit on the side that is seen.
+// A ribbon is flat and has no tangents. It is taken to hang, and is lit on the side that is seen.
 Vertex AsRibbon(Vertex world) {
   vec3 normal = faceforward(world.normal, world.position - _CameraPosition, world.normal);
   vec3 hanging = vec3(0, -1, 0) + 0.5 * (world.position - _CenterPos.xyz);
-  return Vertex(world.position, normal, Direction(hanging - normal * dot(hanging, normal)));
+  // Lit as if it waved a little, since what hangs dead straight never catches the light.
+  float wave = 0.2 + 0.2 * sin((world.position.y - _CenterPos.y) * 26.0 + 3.6);
+  vec3 along = Direction(hanging - normal * dot(hanging, normal));
+  return Vertex(world.position, Direction(normal - along * wave), Direction(along + normal * wave));
 }
 
-// Matches what a long style has in uv1.
+// Matches what a long style has in uv1, and near its root the lifted style that it hangs from.
 vec2 RibbonPlace(vec3 fromHead) {
   float yaw = atan(dot(fromHead, _Right.xyz), dot(fromHead, cross(_Right.xyz, vec3(0, 1, 0))));
-  return vec2(fract(yaw / 6.28319), clamp((fromHead.y + 0.5) / 0.63, 0.0, 1.0));
+  float grown = Saturate((0.13 - fromHead.y) / 0.63) * mix(0.55, 1.0, Fading(0.55, 1.0, aUv0.y));
+  return vec2(fract(yaw / 6.28319), 1.0 - grown);
+}
+
+// As the wipe climbs the head it smooths the hair down before it, or its edge would stand off like a brim.
+Vertex Smoothed(Vertex local, float aboveEdge) {
+  vec3 fromCranium = local.position - vec3(0, 0.024, -0.008);
+  float excess = max(1.0 - 0.167 / length(fromCranium), 0.0);
+  float pressed = Fading(0.0, 0.3, aboveEdge) * smoothstep(-0.1, 0.02, local.position.y);
+  pressed *= Fading(0.6, 0.85, _RevealObject) * (1.0 - _SwitchDir);
+  local.position -= fromCranium * excess * pressed * 0.8;  // never quite flat, so layers keep their order
+  return local;
 }
 
 float KeptByCutter() {
@@ -48,8 +65,8 @@ void Light(Vertex world, Dye dye, float lock) {
   float peak = max(dye.body.r, max(dye.body.g, dye.body.b));
   vec3 hue = dye.body / max(peak, 0.001);
   surface.shadowTint = mix(vec3(0.86, 0.6, 0.7), hue, 0.4);
-  surface.rim = 0.15 + 0.25 * peak;
-  vec3 diffuse = Diffuse(surface) * 1.06;
+  surface.rim = (0.15 + 0.25 * peak) * aOcclusion;
+  vec3 diffuse = Diffuse(surface) * mix(0.62, 1.06, smoothstep(0.1, 0.45, aOcclusion));
   vBody = diffuse + Rim(surface);
   vGroove = diffuse * surface.shadowTint * 0.74;
 
@@ -60,13 +77,14 @@ void Light(Vertex world, Dye dye, float lock) {
   vec3 light = _LightColor * smoothstep(-0.15, 0.55, dot(surface.normal, _LightDirection));
   light *= smoothstep(0.25, 0.9, aOcclusion);
   vGlint = light * mix(dye.shine, hue, 0.2) * (0.42 + 0.4 * peak);
-  vSheen = light * (dye.body * (0.6 - 0.42 * peak) + dye.shine * 0.035);
+  vSheen = light * (dye.body * (0.5 - 0.36 * peak) + dye.shine * 0.05);
 }
 
 void main() {
   bool ribbon = aOcclusion > 0.998;  // no part of a style is baked quite open
-  Vertex world = WorldVertex();
-  if (ribbon) world = AsRibbon(world);
+  float aboveEdge = mix(aUv0.y, 1.0 - aUv0.y, _SwitchDir) - (1.0 - _RevealObject);
+  Vertex world = ToWorld(Smoothed(LocalVertex(), aboveEdge));
+  if (ribbon) world = AsRibbon(WorldVertex());
   vec3 fromHead = world.position - _CenterPos.xyz;
   vec2 place = ribbon ? RibbonPlace(fromHead) : aUv1;
   float lock = ribbon ? 0.5 : Random(place.x);
@@ -75,9 +93,10 @@ void main() {
   world.position += Sway(fromHead, _Time) + Fall(fromHead, lock) * loose;
   Emit(world);
 
-  float strand = fract(lock * 13.0 + 0.6 * Random(floor(aUv0.x * 15.0 + 0.01) + lock));
+  // Three strands to a lock, numbered by the golden ratio so that highlights spread evenly.
+  float strand = fract(0.618 * floor(aUv0.x * 15.0 + 0.01) + 0.2 * lock);
   Light(world, DyeAt(Place(place.x, 1.0 - place.y, strand), aColor, _Time), lock);
-  vKept = vec3(mix(aUv0.y, 1.0 - aUv0.y, _SwitchDir) - (1.0 - _RevealObject), KeptByCutter(), loose);
+  vKept = vec3(aboveEdge, KeptByCutter(), loose);
   vInside = ribbon ? 1.0 : 0.9;
 }
 
@@ -103,10 +122,10 @@ void main() {
   float edge = Ridge(vUv.x * kColumns);
   if (IsGone(edge, fibre)) discard;
 
-  float crest = smoothstep(1.0, 0.5, edge);
+  float crest = Fading(0.5, 1.0, edge);
   float tilt = (fibre - 0.5) * 0.2 - 0.07 * edge * edge;
-  float sharp = vSlant.x + vSlant.y * tilt, broad = vSlant.x + vSlant.y * (1.4 * tilt - 0.26);
-  vec3 gloss = vGlint * Lobe(1.0 - sharp * sharp, 150.0) * (0.35 + fibre) + vSheen * Lobe(1.0 - broad * broad, 22.0);
+  float sharp = vSlant.x + vSlant.y * tilt, broad = vSlant.x + vSlant.y * (1.4 * tilt + 0.3);
+  vec3 gloss = vGlint * Lobe(1.0 - sharp * sharp, 150.0) * (0.35 + fibre) + vSheen * Lobe(1.0 - broad * broad, 34.0);
   vec3 outside = mix(vGroove, vBody + gloss, crest), inside = mix(vGroove, vBody, crest * 0.7) * vInside;
   fragColor = Finish((gl_FrontFacing || vInside > 0.99 ? outside : inside) * streaks * sqrt(streaks), 1.0);
 }

@@ -21,15 +21,14 @@ FULL_RAMP_LENGTH = 0.34
 
 def hanging_nodes(style, cap_lift):
     locks = hanging.locks_of(style)
-    back, front = _meshes(locks.back), _meshes(locks.front)
-    parts = [_with_heights(part) for part in (back, front)]
-    back, front = _shaded([merge(parts[0], scalp.cap(cap_lift)), parts[1]])
+    back, front = _with_heights(_meshes(locks.back)), _with_heights(_meshes(locks.front))
+    back, front = _shaded([merge(back, scalp.cap(cap_lift)), front])
     return [Node("Back", back), Node("Front", front)]
 
 
 def lifted_nodes():
     swept, bun = _meshes(lifted.swept_locks()), _meshes(lifted.bun_locks())
-    swept = _with_ramp(swept, 0.2 * (1 - swept.uv0[:, 1]) ** 2)
+    swept = _with_ramp(swept, 0.16 * (1 - swept.uv0[:, 1]) ** 2 + 0.2 * smoothstep(0.1, -0.12, swept.positions[:, 1]))
     # The bun grows by its scale, so the wipe only tidies its top.
     bun = _with_ramp(bun, 0.22 + 0.55 * (1 - bun.uv0[:, 1]))
     bun = bun.but(uv0=bun.uv0 * (1, 0.1) + (0, 0.9))
@@ -56,11 +55,12 @@ def _with_ramp(mesh, grown):
 
 
 def _shaded(meshes):
-    baked = occlusion.bake(meshes, OCCLUSION_REACH, [meshes, figure_meshes()], rays=24, lift=0.001)
-    return [mesh.but(occlusion=np.minimum(mesh.occlusion, MOST_OPEN)) for mesh in baked]
+    baked = occlusion.bake(meshes, OCCLUSION_REACH, [meshes, _figure_meshes()], rays=24, lift=0.001)
+    limits = (np.minimum(mesh.occlusion, MOST_OPEN) for mesh in meshes)
+    return [mesh.but(occlusion=np.minimum(mesh.occlusion, limit)) for mesh, limit in zip(baked, limits)]
 
 
-def figure_meshes():
+def _figure_meshes():
     """Rough stand-ins for any customer's head and body."""
     ball = shapes.ball(1, 40)
     head = ball.deformed(lambda directions: sdf.cast(figure.head, vec(0, 0, 0), directions, 0.3))

@@ -19,7 +19,7 @@ COLORS = (
     HairColor("chocolate", "#5C3426", "#F5C6A4", ("#70402A", "#8A5232", "#A86C42")),
     HairColor("caramel", "#A8642F", "#FFE0B0", ("#C07C3A", "#DA9C54", "#EEC080")),
     HairColor("honey", "#EDB454", "#FFF3CC", ("#F5C468", "#FCD686", "#FFE8B0")),
-    HairColor("platinum", "#EBDCC8", "#FFFFFF", ("#F3E7D6", "#FAF0E2", "#FFF8F0")),
+    HairColor("platinum", "#EDD8B8", "#FFFFFF", ("#F5E3C6", "#FCEED6", "#FFF6E6")),
     HairColor("copper", "#DB5C22", "#FFD8A8", ("#EC702A", "#FA8C3C", "#FFB060")),
     HairColor("cherry", "#BE1832", "#FFBDB4", ("#D8223C", "#EE3A4C", "#FF6A68")),
     HairColor("bubblegum", "#F8509E", "#FFDDF0", ("#FF68AE", "#FF88C2", "#FFB4DA")),

@@ -1,7 +1,7 @@
 """The pair of hands that ties the hair up and lets it down, and their clips.
 
 The origin lies on the upright axis of the head, which the hands face from behind. At the top of their way it is
-TOP metres above the head's centre.
+0.06 m above the head's centre.
 """
 from dataclasses import dataclass, replace
 
@@ -13,7 +13,6 @@ from kit.transforms import axis_angle
 from kit.vectors import FORWARD, vec
 from models.hair import glove
 
-TOP = 0.06
 SIDES = {"Left": vec(-1, 1, 1), "Right": vec(1, 1, 1)}
 KEYS_PER_SECOND = 20
 # Larger than life, as a toy's hands are, so that they read beside the big head.
@@ -36,8 +35,8 @@ class Pose:
 CUPPED = Pose((0.115, -0.06, -0.29), (14, -24, -4), 14)
 STROKING = Pose((0.108, -0.052, -0.288), (17, -22, 2), 22)
 AWAY = Pose((0.24, -0.11, -0.34), (-5, -40, -35), -6, size=0)
-AT_BUN = Pose((0.125, 0.1, -0.215), (48, -38, -8), 24)
-WOUND = Pose((0.16, 0.15, -0.14), (42, -68, -8), 36)
+AT_BUN = Pose((0.135, 0.1, -0.23), (44, -33, -8), 20)
+WOUND = Pose((0.18, 0.14, -0.15), (36, -62, -8), 30)
 SPREAD = Pose((0.2, 0.15, -0.2), (10, -35, -26), -8, size=1.06)
 GONE = Pose((0.27, 0.2, -0.24), (0, -30, -45), -8, size=0)
 

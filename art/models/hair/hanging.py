@@ -23,8 +23,8 @@ class Locks:
 
 def locks_of(style):
     random = np.random.default_rng(zlib.crc32(style.id.encode()))
-    back = _layers(style, drape.back_sheet(style), style.back_locks, 0.5, random)
-    sides = [_layers(style, drape.front_sheet(style, side), style.front_locks, 0.8, random) for side in (1, -1)]
+    back = _layers(style, drape.back_sheet(style), style.back_locks, 0.55, random)
+    sides = [_layers(style, drape.front_sheet(style, side), style.front_locks, 0.85, random) for side in (1, -1)]
     return Locks(back, sides[0] + sides[1])
 
 
@@ -51,7 +51,8 @@ def _outer(style, sheet, start, end, plumpness, index, random):
     lift = swell * lerp(0.0025, 0.009 + style.mess, _loose(sheet, start)) * smoothstep(0, 0.12, along)
     phases = sheet.curve(start)[0][:, 1] * 2 * np.pi / style.wavelength + 0.9 + 1.1 * (-1) ** index
     lift = lift + style.bounce * (1 + np.sin(phases)) * _loose(sheet, start)
-    strip = sheet.strip(start, end, plumpness * random.uniform(0.85, 1.15), lift, column=index * 2)
+    girth = lerp(0.5, plumpness, smoothstep(0.15, 0.4, along))[:, None] * random.uniform(0.85, 1.15)
+    strip = sheet.strip(start, end, girth, lift, column=index * 2)
     strip = trimmed(strip, random.uniform(0, style.raggedness), style.tip_length)
     return _flicked(strip, style.mess + 0.004, random).simplified(STEP)
 
@@ -71,8 +72,8 @@ def _lining(style, sheet, start, end, random):
     """Lies under a groove, and fills the gap between two tips."""
     lift = lerp(-0.005, -0.013, _loose(sheet, start))
     strip = sheet.strip(start, end, 0.2, lift, overlap=1.25, section=lock.THIN, column=int(random.integers(5)))
-    shorter = random.uniform(0.3, 1) * style.raggedness
-    return trimmed(strip, shorter, style.tip_length * 0.8).simplified(LINING_STEP)
+    shorter = random.uniform(0.3, 1) * style.raggedness + 0.0003 * max(style.curl, 0)  # or it shows under a flick
+    return trimmed(strip, shorter, style.tip_length * 0.8).but(light=0.15).simplified(LINING_STEP)
 
 
 def _flicked(strip, reach, random):

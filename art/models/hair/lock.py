@@ -4,7 +4,7 @@ from dataclasses import dataclass, replace
 import numpy as np
 
 from kit import curves, shapes
-from kit.vectors import dot, length, normalized, stack
+from kit.vectors import dot, length, lerp, normalized, smoothstep, stack
 
 MATERIAL = "hair/plum_rose"
 # A lock takes one column of the streak picture, as a ribbon made at run time does.
@@ -15,7 +15,7 @@ COLUMNS = 5
 _FLANK = np.array([(0, -0.8, 0), (0.97, -0.25, 0.05), (0.8, 0.48, 0.14), (0.3, 0.97, 0.36)])
 CLOSED = np.vstack([_FLANK, _FLANK[::-1] * (-1, 1, -1) + (0, 0, 1)])
 OPEN = CLOSED[1:-1]
-THIN = np.array([(1, -0.3, 0), (0, 1, 0.5), (-1, -0.3, 1)])
+THIN = np.array([(1, -0.3, 0), (0, 1, 0.5), (-1, -0.3, 1), (1, -0.3, 0)])
 
 
 @dataclass(frozen=True, eq=False)
@@ -25,6 +25,7 @@ class Lock:
     rise: np.ndarray  # (n, 3), from the path to the outer face
     section: np.ndarray
     column: int = 0
+    light: float = 1  # the most that reaches it near the head, whatever the baked occlusion says
 
     def but(self, **fields):
         return replace(self, **fields)
@@ -58,7 +59,8 @@ class Lock:
         u = (self.column + self.section[:, 2]) * COLUMN_WIDTH
         uv0 = stack(u[None], 1 - distances[:, None] / distances[-1])
         tangents = np.broadcast_to(along[:, None], points.shape)
-        return hair_mesh(surface, tangents, uv0, self.around())
+        light = lerp(self.light, 1, smoothstep(0.2, 0, uv0[..., 1]) * 0.6)
+        return hair_mesh(surface, tangents, uv0, self.around()).but(occlusion=light)
 
     def around(self):
         """Where it lies, in turns from the face by way of +x. The parting is the seam."""

@@ -22,7 +22,7 @@ class Parted:
     def directions(self, yaws):
         """(guide, step, 3) for the guides that fall at these yaws, from 0 to 360."""
         from_face, side = 180 - np.abs(180 - yaws), np.sign(180 - yaws)
-        pitch = np.interp(from_face, (self.first_yaw, self.split_yaw, 140, 180), (38, 84, 112, 124))
+        pitch = np.interp(from_face, (self.first_yaw, self.split_yaw, 140, 180), (39, 84, 112, 124))
         towards_side = self.offset * np.interp(pitch, (39, 124), (1, 0.3))
         roots = normalized(direction(0, pitch) + stack(towards_side, 0, 0))
         ways = scalp.combed(roots, direction(yaws), STEPS)
@@ -38,14 +38,14 @@ class Parted:
 class SlickedBack:
     """Combed from the hairline straight over the top and behind the ears."""
 
-    first_yaw: float = 106
+    first_yaw: float = 108
     split_yaw: float = 124
     frames_face = False
 
     def directions(self, yaws):
         share = (180 - yaws) / (180 - self.first_yaw)
-        roots = curves.sample(scalp.hairline(200), np.abs(share) * 0.2)
+        roots = curves.sample(scalp.hairline(200), np.abs(share) * 0.222)
         roots[:, 0] *= np.sign(share)
-        ways = scalp.combed(roots, direction(yaws, -10 * share**2), STEPS)
+        ways = scalp.combed(roots, direction(yaws, -24 * share**4), STEPS)
         bow = np.sin(np.linspace(0, np.pi, STEPS))[:, None] * direction(180, 60)
-        return normalized(ways + 0.14 * bow * share[:, None, None] ** 2)
+        return normalized(ways + 0.07 * bow * share[:, None, None] ** 2)

@@ -7,7 +7,7 @@ from models.hair.lock import COLUMN_WIDTH, hair_mesh
 
 CENTRE = vec(0, 0.15, -0.05) * figure.HEAD_UNIT
 # (yaw, elevation) on the +x side: forehead, temple, over the ear, nape.
-HAIRLINE = np.array([(0, 42), (24, 40), (47, 30), (62, 11), (73, -10), (97, -17), (113, -36), (140, -52), (180, -57)])
+HAIRLINE = np.array([(0, 39), (24, 38), (47, 30), (62, 11), (73, -10), (97, -17), (113, -36), (140, -52), (180, -57)])
 
 
 def above(directions, lift=0, surface=figure.cranium):
@@ -31,9 +31,9 @@ def combed(starts, ends, count):
 
 def cap(lift):
     """A skin of hair under the locks. It is all root, so no wipe ever bares the scalp."""
-    columns, rows = 41, 11
-    directions = combed(normalized(lerp(hairline(columns), UP, 0.03)), UP, rows)
-    lifts = np.r_[-0.002, np.full(rows - 1, lift)]
+    columns, rows = 61, 11
+    directions = combed(normalized(lerp(hairline(columns), UP, 0.04)), UP, rows)
+    lifts = np.r_[0.0003, np.full(rows - 1, lift)]
     surface = shapes.grid(above(directions, lifts, figure.head))
     around = np.linspace(0, 1, columns)[:, None] + np.zeros(rows)
     across = np.abs(np.arange(columns) % 4 - 2)[:, None] / 2 + np.zeros(rows)

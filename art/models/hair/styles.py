@@ -40,7 +40,7 @@ FINAL = (
     Style("Rose_Side_Waves", SIDE, 0.47, layering=-0.06, volume=0.031, flare=0.02, wave=0.028, wisps=0.5),
     Style(
         "Oregano_Long", CENTRE, 0.465, layering=-0.07, volume=0.025, flare=0.004,
-        curl=-10, tip_length=0.09, raggedness=0.015, wisps=0.2,
+        wave=0.005, wavelength=0.3, curl=-10, tip_length=0.09, raggedness=0.015, wisps=0.2,
     ),
     Style(
         "Clover_Bob", CENTRE, 0.205, layering=-0.02, flare=0.028,

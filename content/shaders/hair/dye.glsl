@@ -48,7 +48,8 @@ Dye Melt(Dye a, Dye b, float share) {
 Dye Plain(vec3 color) { return Dye(color, mix(color, vec3(1), 0.55)); }
 
 Dye Undyed(Place place) {
-  if (distance(_Color.rgb, _Ramp[0].rgb) > 0.001) return Dye(_Color.rgb, mix(_ColorSpecular.rgb, sqrt(_Color.rgb), 0.5));
+  bool recolored = distance(_Color.rgb, _Ramp[0].rgb) > 0.001;
+  if (recolored) return Dye(_Color.rgb, mix(_ColorSpecular.rgb, sqrt(_Color.rgb), 0.5));
   vec3 color = mix(_Color.rgb, _Ramp[1].rgb, smoothstep(0.04, 0.45, place.grown));
   color = mix(color, _Ramp[2].rgb, smoothstep(0.4, 0.76, place.grown));
   return Dye(mix(color, _Ramp[3].rgb, smoothstep(0.74, 1.05, place.grown)), _ColorSpecular.rgb);
@@ -63,9 +64,9 @@ float PastTop(float position) {
 float Highlighted(Place place) {
   // A solid colour is laid with the same settings. There the second colour is a mere copy, shine and all.
   if (_ColorMid == _ColorSpecular2) return 0.0;
-  float painted = smoothstep(0.08, -0.08, place.strand - _Mid) * step(0.001, _Mid);
-  float start = _Bottom + 0.3 * fract(place.strand * 7.0);
-  return painted * smoothstep(start - 0.2, start + 0.25, place.grown);
+  float painted = smoothstep(-0.08, 0.08, _Mid - place.strand) * step(0.001, _Mid);
+  float start = _Bottom + 0.28 * fract(place.strand * 7.0);
+  return painted * smoothstep(start - 0.24, start + 0.2, place.grown);
 }
 
 Dye Dyed(Place place) {
@@ -97,7 +98,7 @@ vec3 Blinking(vec3 color, float seconds) {
 Dye DyeAt(Place place, vec4 painted, float seconds) {
   Dye dye = Undyed(place);
   if (_Gradient > 0.5) dye = Dyed(place);
-  dye = Blend(dye, Plain(_ColrorBot.rgb), _ColrorBot.a * smoothstep(0.55, 0.25, place.grown));
+  dye = Blend(dye, Plain(_ColrorBot.rgb), _ColrorBot.a * (1.0 - smoothstep(0.25, 0.55, place.grown)));
   dye = WithKtips(WithBands(dye, place), painted);
   return Dye(Blinking(dye.body, seconds), dye.shine);
 }
