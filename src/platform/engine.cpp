@@ -7,6 +7,7 @@
 #include "platform/physics/physics.hpp"
 #include "platform/physics/taps.hpp"
 #include "platform/project.hpp"
+#include "platform/render/particles/particle_system.hpp"
 #include "platform/render/properties.hpp"
 #include "platform/scene/layers.hpp"
 #include "platform/scene/routines.hpp"
@@ -70,6 +71,7 @@ void Engine::Step(float realSeconds) {
   systems.routines.Step();
   systems.tweens.Step();
   Animator::StepAll();
+  ParticleSystem::StepAll();
 
   systems.world.RunLateSteps();
 
