@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 #include "platform/core/fail.hpp"
 
@@ -25,8 +25,9 @@ void TempFolder::Write(std::string_view name, std::string_view bytes) const {
 }
 
 std::string TempFolder::Read(std::string_view name) const {
-  std::ifstream file(_path / name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
+  std::ostringstream bytes;
+  bytes << std::ifstream(_path / name, std::ios::binary).rdbuf();
+  return bytes.str();
 }
 
 }  // namespace tresses

@@ -4,6 +4,7 @@
 #include "platform/audit.hpp"
 #include "platform/core/log.hpp"
 #include "platform/host/headless/headless_host.hpp"
+#include "platform/host/sdl/sdl_host.hpp"
 
 namespace tresses {
 namespace {
@@ -16,10 +17,7 @@ int CheckContent(const Options& options) {
 }
 
 int Play(const Options& options) {
-  HeadlessHost host(options.engine);
-  host.device.screenSize = options.windowSize;
-  host.engine.Launch();
-  host.Run(5);
+  SdlHost(options.engine, {.title = "Tresses", .size = options.windowSize}).Run();
   return EXIT_SUCCESS;
 }
 

@@ -54,8 +54,10 @@ void AudioSource::OnDisabled() {
 }
 
 void AudioSource::SubmitAll() {
-  if (Mixer* mixer = DeviceMixer())
-    Roster<AudioSource>::ForEach([&](AudioSource& source) { source.Submit(*mixer); });
+  Mixer* mixer = DeviceMixer();
+  if (!mixer) return;
+  Roster<AudioSource>::ForEach([&](AudioSource& source) { source.Submit(*mixer); });
+  mixer->StartPrepared();
 }
 
 void AudioSource::Submit(Mixer& mixer) {
@@ -69,9 +71,10 @@ void AudioSource::Submit(Mixer& mixer) {
     mixer.SetVolume(oneShotChannel, heard);
   }
 
-  if (std::exchange(_startClip, false)) Guard([&] { mixer.Start(clipChannel, *_playing, heard, _looping); });
+  if (std::exchange(_startClip, false))
+    Guard([&] { mixer.Prepare(clipChannel, *_playing, heard, _looping); });
   for (const Asset<AudioClip>& sound : _oneShots)
-    Guard([&] { mixer.Start(oneShotChannel, *sound, heard, false); });
+    Guard([&] { mixer.Prepare(oneShotChannel, *sound, heard, false); });
   _oneShots.clear();
 }
 

@@ -22,11 +22,18 @@ bool Fill(AudioBlock& block, VorbisStream& stream, bool loop) {
 
 }  // namespace
 
-void Mixer::Start(Channel channel, const AudioClip& clip, float volume, bool loop) {
-  Voice voice{channel, clip.Open(), loop, volume};
+void Mixer::Prepare(Channel channel, const AudioClip& clip, float volume, bool loop) {
+  _prepared.push_back({channel, clip.Open(), loop, volume});
+}
+
+void Mixer::StartPrepared() {
+  if (_prepared.empty()) return;
   const std::lock_guard lock(_mutex);
-  MakeRoom();
-  _voices.push_back(std::move(voice));
+  for (Voice& voice : _prepared) {
+    MakeRoom();
+    _voices.push_back(std::move(voice));
+  }
+  _prepared.clear();
 }
 
 void Mixer::MakeRoom() {

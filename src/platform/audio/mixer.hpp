@@ -25,7 +25,9 @@ class Mixer {
   /// Beyond this many, a new voice fades out the oldest one-shot.
   static constexpr int kMostVoices = 32;
 
-  void Start(Channel channel, const AudioClip& clip, float volume, bool loop);
+  /// Opening a clip takes a while, so voices are first prepared and then all begin on the same audio frame.
+  void Prepare(Channel channel, const AudioClip& clip, float volume, bool loop);
+  void StartPrepared();
   /// A voice at volume 0 plays on unheard.
   void SetVolume(Channel channel, float volume);
   void Stop(Channel channel);
@@ -51,7 +53,9 @@ class Mixer {
   AudioBlock MixBlock();
   void Add(Voice& voice, AudioBlock& mix) const;
 
-  mutable std::mutex _mutex;
+  std::vector<Voice> _prepared;
+
+  mutable std::mutex _mutex;   ///< guards all that follows
   std::vector<Voice> _voices;  ///< oldest first
   bool _paused = false;
   int _silentBlocks = 0;

@@ -40,6 +40,11 @@ SdlWindow::Video::Video(bool offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody would read the quit event that they send
   }
+#ifdef SDL_VIDEO_DRIVER_WAYLAND
+  // Wayland cannot work without this folder, and merely trying it would print a complaint of its own.
+  if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_DEFAULT);
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display: {}", SDL_GetError());
   if (FellBackOnHiddenDriver()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
