@@ -87,6 +87,22 @@ TEST_F(ParticlesTest, QuadsFaceTheCameraAndFollowTheirCurves) {
   EXPECT_NEAR(geometry.mesh->Data().colors.front().a, 0.75f, 1e-3);
 }
 
+TEST_F(ParticlesTest, HaloFramesTheEmitterEvenlyAsTheCameraSeesIt) {
+  CreateObject("Camera").Add<Camera>().Owner().SetEuler({0, 90, 0});
+  ParticleSystem& effect =
+      Make(R"("bursts": [{"count": 21}], "shape": "Halo", "shapeScale": [2, 2, 1], "hollow": 1)");
+  effect.Owner().SetEuler({20, 200, 0});
+  effect.Play();
+  host->Step();
+
+  Vec3 sum = kZero;
+  for (const Particle& particle : effect.Particles()) {
+    EXPECT_NEAR(glm::distance(particle.origin, kRight * -0.5f), 1, 1e-3);
+    sum += particle.origin;
+  }
+  EXPECT_THAT(sum / 21.0f, IsNear(kRight * -0.5f, 0.02f));
+}
+
 TEST_F(ParticlesTest, EffectsPlayWholeAndEndWithoutAllocatingOrTouchingTheGamesRandomNumbers) {
   Camera& camera = CreateObject("Camera").Add<Camera>();
   for (const char* name : {"sparkle_burst", "hearts", "confetti", "hair_switch"}) {

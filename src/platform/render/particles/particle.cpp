@@ -1,5 +1,7 @@
 #include "platform/render/particles/particle.hpp"
 
+#include "platform/render/camera.hpp"
+
 namespace tresses {
 namespace {
 
@@ -13,14 +15,25 @@ Vec3 DrawDirection(RandomStream& random, float degrees) {
   return {radius * std::cos(turn), height, radius * std::sin(turn)};
 }
 
-/// Where in the shape a particle starts and which way it leaves, in the emitter's space.
+/// Where in the shape a particle starts and which way it leaves, around the shape's centre.
 Ray DrawStart(const ParticleSettings& settings, RandomStream& random) {
   const bool sphere = settings.shape == EEmitterShape::Sphere;
   const Vec3 direction = DrawDirection(random, sphere ? 180 : settings.spread);
   const auto across = [&] { return random.Range(-0.5f, 0.5f); };
   const Vec3 point =
       sphere ? direction * random.Range(settings.hollow, 1.0f) / 2.0f : Vec3{across(), across(), across()};
-  return {settings.shapePosition + point * settings.shapeScale, direction};
+  return {point * settings.shapeScale, direction};
+}
+
+/// Each is a golden angle on from the one before, which leaves neither clumps nor gaps.
+Ray DrawHaloStart(const ParticleSettings& settings, const Transform& emitter, RandomStream& random,
+                  uint16_t serial) {
+  constexpr float kGoldenAngle = 137.508f;
+  const Vec3 outwards = AngleAxis(serial * kGoldenAngle, kForward) * kUp;
+  const Vec3 point = (outwards * random.Range(settings.hollow, 1.0f) - kForward) * settings.shapeScale / 2.0f;
+  const Camera* camera = Camera::Main();
+  const Quat facing = camera ? glm::conjugate(emitter.Rotation()) * camera->Owner().Rotation() : kNoRotation;
+  return {facing * point, facing * outwards};
 }
 
 Color DrawColor(const ParticleSettings& settings, RandomStream& random) {
@@ -30,9 +43,11 @@ Color DrawColor(const ParticleSettings& settings, RandomStream& random) {
 
 }  // namespace
 
-Particle Particle::Born(const ParticleSettings& settings, const Transform& emitter, RandomStream& random) {
-  const Ray start = DrawStart(settings, random);
-  Particle particle{.origin = start.origin,
+Particle Particle::Born(const ParticleSettings& settings, const Transform& emitter, RandomStream& random,
+                        uint16_t serial) {
+  const Ray start = settings.shape == EEmitterShape::Halo ? DrawHaloStart(settings, emitter, random, serial)
+                                                          : DrawStart(settings, random);
+  Particle particle{.origin = settings.shapePosition + start.origin,
                     .velocity = start.direction * Draw(random, settings.speed),
                     .scale = emitter.WorldScale().y,
                     .size = Draw(random, settings.size),

@@ -15,7 +15,9 @@ struct Particle {
   Color color;
   float lifetime, age;
 
-  static Particle Born(const ParticleSettings& settings, const Transform& emitter, RandomStream& random);
+  /// `serial` counts the emitter's particles.
+  static Particle Born(const ParticleSettings& settings, const Transform& emitter, RandomStream& random,
+                       uint16_t serial);
 
   Vec3 WorldPosition(const ParticleSettings& settings, const Transform& emitter) const;
 };

@@ -26,8 +26,9 @@ struct ColorKey {
   REFLECT(ColorKey, at, color)
 };
 
-/// Particles leave a `Sphere` outwards, and a `Box` along its y axis.
-REFLECTED_ENUM(EEmitterShape, Sphere, Box)
+/// Particles leave a `Sphere` outwards, and a `Box` along its y axis. A `Halo` is a sphere's outline as the
+/// main camera sees it, brought half its depth nearer: it frames a face from any side without covering it.
+REFLECTED_ENUM(EEmitterShape, Sphere, Box, Halo)
 
 /// How an effect's particles are born and how they live. Code may change any of it while the effect plays.
 /// Lengths are metres, and grow with the object's scale.
@@ -42,7 +43,7 @@ struct ParticleSettings {
   EEmitterShape shape = EEmitterShape::Sphere;
   Vec3 shapeScale = kZero;  ///< its size from side to side
   Vec3 shapePosition = kZero;
-  float hollow = 0;  ///< the share of a sphere's radius that stays empty
+  float hollow = 0;  ///< the share of a sphere's or halo's radius that stays empty
   float spread = 0;  ///< degrees by which particles stray from a box's axis
 
   FloatRange lifetime{1};  ///< seconds

@@ -105,7 +105,7 @@ void ParticleSystem::EmitUntil(float time, float secondsLeft) {
 
 void ParticleSystem::Emit(float age) {
   if (std::ssize(_particles) >= maxParticles) return;
-  Particle particle = Particle::Born(*this, Owner(), _random);
+  Particle particle = Particle::Born(*this, Owner(), _random, _born++);
   particle.age = age;
   if (age < particle.lifetime) _particles.push_back(particle);
 }

@@ -40,6 +40,7 @@ class ParticleSystem final : public Renderer, public ParticleSettings {
   void Emit(float age);
 
   RandomStream _random{0};
+  uint16_t _born = 0;
   std::vector<Particle> _particles;  ///< oldest first, which is the order of drawing
   bool _emitting = false;
   float _time = 0;  ///< within the duration
