@@ -92,19 +92,17 @@ class DesktopTest : public GameTest {
            std::abs(Peak(std::span(heard).last(kSampleRate / 4)) - level) < 0.02f;
   }
 
+  /// A French machine with neither display nor sound device. Leaks are not looked for: the graphics driver
+  /// has some, and is unloaded before a suppression could name it.
   Words environment{"env",
-                    "-u",
-                    "DISPLAY",
-                    "-u",
-                    "WAYLAND_DISPLAY",
-                    "-u",
-                    "XDG_RUNTIME_DIR",
-                    "-u",
-                    "SDL_VIDEODRIVER",
-                    "-u",
-                    "LANGUAGE",
+                    "--unset=DISPLAY",
+                    "--unset=WAYLAND_DISPLAY",
+                    "--unset=XDG_RUNTIME_DIR",
+                    "--unset=SDL_VIDEODRIVER",
+                    "--unset=LANGUAGE",
                     "LANG=fr_FR.UTF-8",
-                    "SDL_AUDIODRIVER=none-such"};
+                    "SDL_AUDIODRIVER=none-such",
+                    "ASAN_OPTIONS=detect_leaks=0"};
   std::optional<ChildProcess> display, game;
 };
 

@@ -30,6 +30,7 @@ void ParticleSystem::OnCreated() {
   uint64_t seed = Time::Frame();
   for (const char letter : Owner().Path()) seed = seed * 131 + letter;
   _random = RandomStream(seed);
+  _born = static_cast<uint16_t>(_random.Next());  // or the halos of one effect would line up
 
   const size_t most = maxParticles;
   _particles.reserve(most);
