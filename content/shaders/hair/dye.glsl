@@ -100,5 +100,5 @@ Dye DyeAt(Place place, vec4 painted, float seconds) {
   if (_Gradient > 0.5) dye = Dyed(place);
   dye = Blend(dye, Plain(_ColrorBot.rgb), _ColrorBot.a * (1.0 - smoothstep(0.25, 0.55, place.grown)));
   dye = WithKtips(WithBands(dye, place), painted);
-  return Dye(Blinking(dye.body, seconds), dye.shine);
+  return Dye(Blinking(dye.body, seconds), Blinking(dye.shine, seconds));
 }
