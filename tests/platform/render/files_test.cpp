@@ -55,7 +55,10 @@ class DamagedFileTest : public testing::Test {
   std::vector<std::string> FaultsOf(std::string_view name, std::string_view bytes) {
     _folder.Write(name, bytes);
     const HeadlessHost host({{_folder.Path()}});
-    return ContentAudit::Run();
+    std::vector<std::string> faults = ContentAudit::Run();
+    // This folder has none of the game's configs, so all that the game's code asks for is missing too.
+    std::erase_if(faults, [](const std::string& fault) { return fault.starts_with("the game's code: "); });
+    return faults;
   }
 
   static auto OneFault(const std::string& file, std::string_view reason) {
