@@ -1,4 +1,4 @@
-"""Pictures that fill the screen: the curtain with its logo, and the backdrop of the result screen."""
+"""Pictures that fill the screen: the curtain with its logo, and the backdrops of the result screen."""
 import random
 
 from kit.svg import blur, circle, ellipse, group, horizontal, line, path, place, radial, rect, text, vertical
@@ -86,7 +86,20 @@ def _backdrop():
     return Picture("ui/backdrop", width, height, sky + glow + group(lights, filter=blur(0.9)))
 
 
+def _portrait(name, top, bottom, lights):
+    """What a customer stands in front of in her frame: pale, so that any hair is the strongest colour."""
+    width, height = 100, 160
+    chance = random.Random(11)
+    bokeh = "".join(circle(chance.choice((0, width)) + chance.uniform(-26, 26), chance.uniform(0, height),
+                           chance.uniform(3, 9), "#fff", opacity=chance.uniform(0.15, 0.4)) for _ in range(lights))
+    halo = circle(width / 2, height * 0.4, 66, radial("#ffffffd0", "#ffffff00"))
+    sky = rect(0, 0, width, height, 0, vertical(top, bottom))
+    return Picture(f"ui/portrait_{name}", width, height, sky + halo + group(bokeh, filter=blur(0.6)))
+
+
 def pictures():
     yield _curtain()
     yield _logo()
     yield _backdrop()
+    yield _portrait("before", "#b9b3d6", "#ddd6ea", lights=0)
+    yield _portrait("after", "#86d8f2", "#d9f8f0", lights=34)
