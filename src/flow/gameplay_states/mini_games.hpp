@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <map>
 
 #include "flow/gameplay_states/gameplay_state.hpp"
+#include "platform/content/content_error.hpp"
 #include "platform/inject/container.hpp"
 
 /// Announces that the service bound to `Interface`, which is an `IGameplayState`, plays a state:
@@ -16,27 +18,29 @@ namespace tresses {
 /// Which states have a game. The sequencer and the content audit both go by this.
 class MiniGames {
  public:
+  /// The states that can have one, in the order in which the sequencer asks for their services.
+  static constexpr std::array kOrder{EGameplayState::HairExtensionPath, EGameplayState::WigMaster,
+                                     EGameplayState::KTipExtension,     EGameplayState::HairColoring,
+                                     EGameplayState::HairBraiding,      EGameplayState::HairCutting,
+                                     EGameplayState::Accessory,         EGameplayState::Customization};
+
   template <class Interface>
   static bool Add(EGameplayState state) {
-    const Resolver resolve = [](Container& container) -> IGameplayState& {
-      return dynamic_cast<IGameplayState&>(container.Resolve<Interface>());
+    const Resolver resolve = [](Container& container) -> IGameplayState* {
+      return &dynamic_cast<IGameplayState&>(container.Resolve<Interface>());
     };
     return Resolvers().emplace(state, resolve).second;
   }
 
-  static bool Any() { return !Resolvers().empty(); }
-  static bool Has(EGameplayState state) { return Resolvers().count(state) > 0; }
-  static IGameplayState& Resolve(EGameplayState state, Container& container) {
-    return Resolvers().at(state)(container);
-  }
+  /// Null for a state without a game.
+  static IGameplayState* Resolve(EGameplayState state, Container& container);
+  /// Reports `field` when `state` has no game.
+  static void Audit(EGameplayState state, const Checker& check, std::string_view field);
 
  private:
-  using Resolver = IGameplayState& (*)(Container&);
+  using Resolver = IGameplayState* (*)(Container&);
 
-  static std::map<EGameplayState, Resolver>& Resolvers() {
-    static std::map<EGameplayState, Resolver> resolvers;
-    return resolvers;
-  }
+  static std::map<EGameplayState, Resolver>& Resolvers();
 };
 
 }  // namespace tresses

@@ -1,0 +1,42 @@
+#include "hair/model/hair_base_view.hpp"
+
+namespace tresses {
+namespace {
+
+/// At this reveal and below, a style is switched off.
+constexpr float kHiddenReveal = 0.05f;
+
+void Paint(Renderer& renderer, const Asset<Material>& material, bool onlyFirstSlot) {
+  if (onlyFirstSlot || renderer.materials.empty()) return renderer.SetSharedMaterial(material);
+  std::fill(renderer.materials.begin(), renderer.materials.end(), material);
+}
+
+}  // namespace
+
+REGISTER_TYPE(HairBaseView);
+
+void HairBaseView::Initialize(const Asset<Material>& material, bool replaceOnlyFirstMaterial) {
+  for (const auto* renderers : {&additionalRenderers, &colorOnlyRenderers}) {
+    for (const Ref<Renderer>& renderer : *renderers) Paint(*renderer, material, replaceOnlyFirstMaterial);
+  }
+}
+
+void HairBaseView::SetRevealAmount(float revealAmount) {
+  for (const Ref<Renderer>& renderer : additionalRenderers) {
+    renderer->OwnMaterial().SetFloat(kRevealProperty, revealAmount);
+  }
+  gameObjectCached->SetActive(revealAmount > kHiddenReveal);
+}
+
+void HairBaseView::ToggleGradient(int value) {
+  for (const Ref<Renderer>& renderer : additionalRenderers) {
+    renderer->OwnMaterial().SetFloat(kGradientProperty, static_cast<float>(value));
+  }
+}
+
+void HairBaseView::Reset() {
+  transformCached = gameObjectCached = Owner();
+  additionalRenderers = Owner().GetAllInChildren<Renderer>();
+}
+
+}  // namespace tresses
