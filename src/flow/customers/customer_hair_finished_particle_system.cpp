@@ -1,6 +1,6 @@
 #include "flow/customers/i_customers_service.hpp"
 #include "flow/timer/timer.hpp"
-#include "platform/particles/particle_system.hpp"
+#include "platform/render/particles/particle_system.hpp"
 
 namespace tresses {
 

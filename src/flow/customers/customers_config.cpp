@@ -1,7 +1,7 @@
 #include "flow/customers/customers_config.hpp"
 
 #include "flow/customers/customer_view.hpp"
-#include "services/voice_over/voice_over_config.hpp"
+#include "services/voice_over/voice_over_installer.hpp"
 
 namespace tresses {
 

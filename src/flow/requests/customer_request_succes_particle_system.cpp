@@ -1,6 +1,6 @@
 #include "flow/requests/i_customer_requests_service.hpp"
 #include "flow/timer/timer.hpp"
-#include "platform/particles/particle_system.hpp"
+#include "platform/render/particles/particle_system.hpp"
 
 namespace tresses {
 

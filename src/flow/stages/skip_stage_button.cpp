@@ -19,11 +19,8 @@ class SkipStageButton final : public Component {
   }
 
   void RefreshButtonState(int stageId, bool success) {
-    const bool shown = stageId == _lastFailedStageId && !success;
+    _canvasGroup->SetShown(stageId == _lastFailedStageId && !success);
     _lastFailedStageId = stageId;
-    _canvasGroup->alpha = shown ? 1 : 0;
-    _canvasGroup->interactable = shown;
-    _canvasGroup->blocksRaycasts = shown;
   }
 
   void OnButtonClicked() { _stagesService->SkipCurrentStage(); }

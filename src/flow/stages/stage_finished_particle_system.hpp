@@ -1,7 +1,7 @@
 #pragma once
 
 #include "flow/stages/i_stages_service.hpp"
-#include "platform/particles/particle_system.hpp"
+#include "platform/render/particles/particle_system.hpp"
 
 namespace tresses {
 

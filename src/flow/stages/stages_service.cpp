@@ -34,7 +34,7 @@ class StagesService final : public IStagesService {
   void Construct(StagesSet& stagesSet, IPlayerLoop& playerLoop, IIdleService& idleService,
                  IFadeInService& fadeInService) {
     Application::SetTargetFrameRate(kFrameRate);
-    Application::SetMultiTouch(false);
+    Application::SetMultiTouchEnabled(false);
     _stagesSet = &stagesSet;
     _idleService = &idleService;
     _fadeInService = &fadeInService;

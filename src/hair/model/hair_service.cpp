@@ -1,3 +1,4 @@
+#include "flow/camera/i_camera_service.hpp"
 #include "flow/comparison/comparison_service.hpp"
 #include "flow/customers/i_customers_service.hpp"
 #include "flow/gameplay_states/i_gameplay_states_service.hpp"
@@ -5,6 +6,7 @@
 #include "hair/model/hair_installer.hpp"
 #include "hair/model/i_hair_service.hpp"
 #include "hair/tying/hair_tying_service.hpp"
+#include "services/audio/i_sfx_service.hpp"
 
 namespace tresses {
 namespace {

@@ -1,7 +1,7 @@
 #include "hair/tying/hair_tying_config.hpp"
 
 #include "hair/tying/hair_tying_views.hpp"
-#include "platform/particles/particle_system.hpp"
+#include "platform/render/particles/particle_system.hpp"
 
 namespace tresses {
 

@@ -3,7 +3,8 @@
 #include "flow/camera/i_camera_service.hpp"
 #include "flow/gameplay_states/i_gameplay_states_service.hpp"
 #include "hair/model/i_hair_service.hpp"
-#include "platform/particles/particle_system.hpp"
+#include "platform/render/particles/particle_system.hpp"
+#include "services/audio/audio_installer.hpp"
 #include "services/audio/i_sfx_service.hpp"
 
 namespace tresses {
