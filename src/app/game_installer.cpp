@@ -1,9 +1,25 @@
 #include "app/frame_tick/player_loop.hpp"
 #include "app/launch/remote_config.hpp"
+#include "flow/camera/camera_installer.hpp"
+#include "flow/comparison/comparison_config.hpp"
+#include "flow/customers/customers_service.hpp"
 #include "flow/fade/fade_in_service.hpp"
+#include "flow/feature_unlock/feature_unlock_config.hpp"
+#include "flow/gameplay_states/gameplay_states_service.hpp"
+#include "flow/gold/gold_service.hpp"
 #include "flow/player_control/player_control_service.hpp"
+#include "flow/requests/customer_requests_installer.hpp"
+#include "flow/stages/stages_installer.hpp"
+#include "flow/stars/stars_config.hpp"
+#include "hair/model/hair_installer.hpp"
+#include "idle/interlude/idle_installer.hpp"
+#include "services/ads/ads_service.hpp"
+#include "services/announcements/announcements_installer.hpp"
+#include "services/audio/audio_installer.hpp"
+#include "services/haptics/haptic_feedback_installer.hpp"
 #include "services/lighting/lighting_setting.hpp"
 #include "services/translation/translation_service.hpp"
+#include "services/voice_over/voice_over_installer.hpp"
 #include "services/windows/ui_service.hpp"
 
 namespace tresses {
@@ -18,6 +34,24 @@ struct GameInstaller : Installer {
   TranslationInstaller translation;
   FadeInInstaller fadeIn;
   LightingSettingInstaller lighting;
+  StagesInstaller stages;
+  /// Before all that ask for the camera or the hair. Built from here, the camera reacts to the end of the
+  /// last state before the tying does, whose view of the hair being let down must be the one that stays.
+  GameplayStatesInstaller gameplayStates;
+  GoldInstaller gold;
+  StarsInstaller stars;
+  CameraInstaller camera;
+  ComparisonInstaller comparison;
+  CustomersInstaller customers;
+  HairInstaller hair;
+  CustomerRequestsInstaller requests;
+  FeatureUnlockInstaller featureUnlock;
+  IdleInstaller idle;
+  AudioInstaller audio;
+  VoiceOverInstaller voiceOver;
+  HapticFeedbackInstaller haptics;
+  AnnouncementsInstaller announcements;
+  AdsInstaller ads;
 
   void InstallBindings(Container& container) override;
 
@@ -29,7 +63,23 @@ struct GameInstaller : Installer {
           ui,
           translation,
           fadeIn,
-          lighting)
+          lighting,
+          stages,
+          gameplayStates,
+          gold,
+          stars,
+          camera,
+          comparison,
+          customers,
+          hair,
+          requests,
+          featureUnlock,
+          idle,
+          audio,
+          voiceOver,
+          haptics,
+          announcements,
+          ads)
   // clang-format on
 };
 

@@ -86,7 +86,8 @@ TEST_F(HairTest, AStyleTakesTheColourInItsFirstSlotOrInAllAndHidesWhenBarelyReve
   StartEngine();
   const auto color = LoadAsset<Material>("materials/hair/honey.json");
   for (const bool onlyFirst : {true, false}) {
-    SceneObject& style = Spawn(R"({"components": {"HairBaseView": {"transformCached": ".", "gameObjectCached": "."},
+    SceneObject& style =
+        Spawn(R"({"components": {"HairBaseView": {"transformCached": ".", "gameObjectCached": "."},
         "SpriteRenderer": {"materials": ["materials/sprite.json", "materials/sprite.json"]}}})");
     auto& view = style.Require<HairBaseView>();
     view.Reset();

@@ -30,8 +30,8 @@ class CameraService final : public ICameraService {
     stagesService.OnStageFinished.Add(this, [this](int /*stageId*/, bool success) {
       ChangeCameraState(success ? kStageFinishedSuccess : kStageFinishedFailure, false);
     });
-    gameplayStatesService.OnAllStatesFinished.Add(this,
-                                                  [this] { ChangeCameraState(kLookAtFinishedClient, false); });
+    gameplayStatesService.OnAllStatesFinished.Add(
+        this, [this] { ChangeCameraState(kLookAtFinishedClient, false); });
     playerLoop.OnUpdateTick.Add(this, &CameraService::Steer);
   }
 

@@ -8,7 +8,8 @@ namespace tresses {
 class CustomerHairFinishedParticleSystem final : public Component {
  public:
   void Construct(ICustomersService& customersService) {
-    customersService.OnCustomerEndReaction.Add(this, &CustomerHairFinishedParticleSystem::PlayHeartsParticles);
+    customersService.OnCustomerEndReaction.Add(this,
+                                               &CustomerHairFinishedParticleSystem::PlayHeartsParticles);
   }
 
   void PlayHeartsParticles(bool shouldPlay) {

@@ -41,7 +41,8 @@ void CustomersService::Construct(CustomersConfig& config, IStagesService& stages
   _sfxService = &sfxService;
   CreateFurnishings();
 
-  stagesService.OnStageSpawned.Add(this, [this](int, const StageConfig& stage) { SpawnCustomer(stage.customer); });
+  stagesService.OnStageSpawned.Add(this,
+                                   [this](int, const StageConfig& stage) { SpawnCustomer(stage.customer); });
   stagesService.OnStageStarted.Add(this, &CustomersService::SitCharacterOnChair);
   stagesService.OnStageFinished.Add(this, &CustomersService::PlayFinalAnimation);
   gameplayStatesService.OnStateStarted.Add(this, &CustomersService::ResetLoopedAnimations);

@@ -32,7 +32,8 @@ Asset<HairBaseConfig> HairConfig::GetHairBase(const HairBaseConfig& hairBaseConf
 void HairConfig::Check(const Checker& check) const {
   std::vector<std::string> keys;
   for (const Asset<HairBaseConfig>& style : _hairBases) {
-    if (style->type != EHairType::None) keys.push_back(fmt::format("{} {}", EnumName(style->type), style->id));
+    if (style->type != EHairType::None)
+      keys.push_back(fmt::format("{} {}", EnumName(style->type), style->id));
     if (style->type == EHairType::Final) OfferId<HairBaseConfig>(style->id);
   }
   check.Unique(keys, "_hairBases", [](const std::string& key) { return key; });

@@ -37,9 +37,9 @@ class HairTyingService final : public IHairTyingService {
   Ref<ParticleSystem> _switchParticles;
   Ref<HairTyingBunView> _bun;
   Ref<HairTyingHands> _hands;
-  float _delayTimer = 0;           ///< seconds until the hair moves
-  float _tyingTimerPrevious = 0;   ///< the progress that was last shown
-  float _tyingTimer = 0;           ///< the progress, from 0 to 1
+  float _delayTimer = 0;          ///< seconds until the hair moves
+  float _tyingTimerPrevious = 0;  ///< the progress that was last shown
+  float _tyingTimer = 0;          ///< the progress, from 0 to 1
   bool _bunShown = false;
   bool _hidePending = false;
   EHairType _hairState = EHairType::None;

@@ -27,7 +27,8 @@ TEST_F(CustomersTest, SheWalksInSitsTurnsWithTheChairAndGetsUpWithoutAJumpAtAnyF
     const auto follow = [&](std::string_view state) {
       SecondsUntil([&] {
         const Vec3 position = Customer().Owner().Position();
-        topSpeed = std::max(topSpeed, glm::distance(position, std::exchange(last, position)) * framesPerSecond);
+        topSpeed =
+            std::max(topSpeed, glm::distance(position, std::exchange(last, position)) * framesPerSecond);
         if (Plays("Seated")) mostTwist = std::max(mostTwist, glm::distance(Facing(), ChairFacing()));
         return Plays(state);
       });
@@ -106,7 +107,8 @@ TEST_F(CustomersTest, HerEyesHoldADirectionAndThenWanderAndAHastyReactionIsDropp
   Customers().ShowFaceAnimationSuccess();
   host->Run(1);
   EXPECT_TRUE(Plays("Unhappy"));
-  EXPECT_THAT(Vec2(animator.GetFloat("EyeLeftRight"), animator.GetFloat("EyeTopBotom")), IsNear(Vec2(-0.6f, 0.8f)));
+  EXPECT_THAT(Vec2(animator.GetFloat("EyeLeftRight"), animator.GetFloat("EyeTopBotom")),
+              IsNear(Vec2(-0.6f, 0.8f)));
   EXPECT_FALSE(animator.GetBool("EyeRandom"));
   host->Run(1.3f);
   EXPECT_TRUE(animator.GetBool("EyeRandom"));

@@ -12,7 +12,8 @@ class GameplayStatesTest : public VisitTest {
   /// Only the second state ties the hair.
   GameplayStatesTest() {
     PatchStage(0, R"({"states": ["HairCutting", "KTipExtension", "HairColoring"]})");
-    Patch("configs/hair_tying.json", R"({"hairTypesInStates": [{"type": "Lifted", "state": "KTipExtension"}]})");
+    Patch("configs/hair_tying.json",
+          R"({"hairTypesInStates": [{"type": "Lifted", "state": "KTipExtension"}]})");
     Patch("configs/gameplay_states.json", R"({"enterFirstStateDelay": 0.5, "tyingHairDelay": 4,
         "customEnterStateDelays": [{"state": "HairCutting", "delay": 9}, {"state": "HairColoring", "delay": 1.5}],
         "customEndGameOnStateDelays": [{"state": "HairColoring", "delay": 3}]})");
@@ -39,10 +40,11 @@ TEST_F(GameplayStatesTest, PlaysTheStatesInOrderWithTheirWaitsAndIgnoresWinsBetw
   }
   States().WinCurrentState();
   EXPECT_THAT(SecondsUntil(Stages().OnStageFinished), TakesSeconds(3));
-  EXPECT_THAT(events, ElementsAre("pending HairCutting 0/0", "started HairCutting 1/0", "finished HairCutting 1/1",
-                                  "pending KTipExtension 1/1", "started KTipExtension 2/1",
-                                  "finished KTipExtension 2/2", "pending HairColoring 2/2",
-                                  "started HairColoring 3/2", "finished HairColoring 3/3", "all"));
+  EXPECT_THAT(events,
+              ElementsAre("pending HairCutting 0/0", "started HairCutting 1/0", "finished HairCutting 1/1",
+                          "pending KTipExtension 1/1", "started KTipExtension 2/1",
+                          "finished KTipExtension 2/2", "pending HairColoring 2/2",
+                          "started HairColoring 3/2", "finished HairColoring 3/3", "all"));
 }
 
 TEST_F(GameplayStatesTest, AFailureEndsTheStageAtOnceAndARestartBeginsWithTheFirstState) {

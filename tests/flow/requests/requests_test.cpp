@@ -14,7 +14,8 @@ class RequestsTest : public VisitTest {
   }
 
   void LaunchWith(std::string_view request) {
-    PatchStage(1, fmt::format(R"({{"customerRequest": {}, "customerAnimationsStart": ["Curtsy"]}})", request));
+    PatchStage(1,
+               fmt::format(R"({{"customerRequest": {}, "customerAnimationsStart": ["Curtsy"]}})", request));
     SaveStageId(1);
     LaunchVisit();
     SecondsUntil(Customers().OnCustomerReachedStart);

@@ -113,7 +113,8 @@ TEST(StageContentTest, TheAuditReportsStagesThatCannotBePlayedAndIdsThatNameNoth
       {kStage, R"({"states": ["HairCurling"]})", "states: HairCurling has no mini-game"},
       {kStage, R"({"states": ["HairExtensionPath", "HairExtensionPath"]})", "stands twice"},
       {kStage, R"({"hairFinal": "configs/hair/styles/lifted_bun.json"})", "must be a final style"},
-      {kStage, R"({"finalHairStyles": ["Mullet"]})", R"(finalHairStyles[0]: there is no HairBaseConfig "Mullet")"},
+      {kStage, R"({"finalHairStyles": ["Mullet"]})",
+       R"(finalHairStyles[0]: there is no HairBaseConfig "Mullet")"},
       {"configs/gameplay_states.json", R"({"states": []})", R"(no GameplayStateData "HairExtensionPath")"},
       {"configs/camera/hair_reveal.json", R"({"stateId": "Reveal"})",
        R"(the game's code: there is no CameraStateConfig "HairReveal")"},
@@ -138,7 +139,8 @@ TEST_F(StagesTest, ChoosesTheFirstRecordForTheFinalHairstyleOrElseTheFirstOfAll)
   };
   LaunchVisit();
   const StageConfig& stage = *Stages().CurrentStage();
-  std::vector<Choice> choices{{1, {"Other"}}, {2, {"Other", stage.hairFinal->id}}, {3, {stage.hairFinal->id}}};
+  std::vector<Choice> choices{
+      {1, {"Other"}}, {2, {"Other", stage.hairFinal->id}}, {3, {stage.hairFinal->id}}};
   EXPECT_EQ(ChooseByFinalHairstyle(choices, &Choice::styles, stage).number, 2);
   choices = {{1, {}}, {2, {"Other"}}};
   EXPECT_EQ(ChooseByFinalHairstyle(choices, &Choice::styles, stage).number, 1);
