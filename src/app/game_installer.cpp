@@ -13,6 +13,7 @@
 #include "flow/stars/stars_config.hpp"
 #include "hair/model/hair_installer.hpp"
 #include "idle/interlude/idle_installer.hpp"
+#include "platform/content/id.hpp"
 #include "services/ads/ads_service.hpp"
 #include "services/announcements/announcements_installer.hpp"
 #include "services/audio/audio_installer.hpp"
@@ -54,6 +55,7 @@ struct GameInstaller : Installer {
   AdsInstaller ads;
 
   void InstallBindings(Container& container) override;
+  void Check(const Checker&) const override { IdLedger::IncludeUsesFromCode(); }
 
   // clang-format off
   REFLECT(GameInstaller,

@@ -22,17 +22,20 @@ std::vector<IdLedger::Usage>& IdLedger::UsesFromCode() {
   return uses;
 }
 
+void IdLedger::IncludeUsesFromCode() {
+  if (!Content::Get().IsAuditing()) return;
+  Get()._uses.insert(Get()._uses.end(), UsesFromCode().begin(), UsesFromCode().end());
+}
+
 std::vector<std::string> IdLedger::Faults() const {
   std::set<std::string> faults;
-  for (const std::vector<Usage>* uses : {&_uses, &std::as_const(UsesFromCode())}) {
-    for (const Usage& use : *uses) {
-      const std::string kind = NameOf(*use.kind);
-      try {
-        use.check.That(_offers.count({kind, use.id}) > 0, use.field,
-                       fmt::format("there is no {} \"{}\"", kind, use.id));
-      } catch (const ContentError& fault) {
-        faults.insert(fault.what());
-      }
+  for (const Usage& use : _uses) {
+    const std::string kind = NameOf(*use.kind);
+    try {
+      use.check.That(_offers.count({kind, use.id}) > 0, use.field,
+                     fmt::format("there is no {} \"{}\"", kind, use.id));
+    } catch (const ContentError& fault) {
+      faults.insert(fault.what());
     }
   }
   return {faults.begin(), faults.end()};

@@ -21,7 +21,10 @@ class IdLedger : public Ambient<IdLedger> {
   static void Offer(const std::type_info& kind, std::string_view id);
   static void Use(const std::type_info& kind, std::string_view id, const Checker& check,
                   std::string_view field = {});
-  /// Holds for every audit of the process.
+  /// Says that this content is the game's, and so must have what the code asks for.
+  static void IncludeUsesFromCode();
+
+  /// Call it from a static initialiser.
   static void UseFromCode(const std::type_info& kind, std::string_view id);
 
   /// One line for each use of an id that was never offered.
