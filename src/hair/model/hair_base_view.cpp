@@ -23,7 +23,11 @@ void HairBaseView::Initialize(const Asset<Material>& material, bool replaceOnlyF
 
 void HairBaseView::SetRevealAmount(float revealAmount) {
   for (const Ref<Renderer>& renderer : additionalRenderers) {
-    renderer->OwnMaterial().SetFloat(kRevealProperty, revealAmount);
+    Material& material = renderer->OwnMaterial();
+    material.SetFloat(kRevealProperty, revealAmount);
+    // A hair colour is two-sided for the sake of flat strands. Locks are closed, and culling halves their
+    // cost.
+    material.state.cull = ECull::Back;
   }
   gameObjectCached->SetActive(revealAmount > kHiddenReveal);
 }
