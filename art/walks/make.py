@@ -19,7 +19,7 @@ RESULT = (0, 0.9)
 def spawn_to_desk():
     """She keeps to the desk's side of the doorway, as the customer before her is on her way out."""
     entrance = Choreography((4.0, -3.2), -80)
-    return entrance.walk((3.4, -3.0), (3.12, -2.45), (2.98, -1.5), DESK, turn_to=0, from_rest=False).fire("Stand", 0.2)
+    return entrance.walk((3.4, -3.0), (3.12, -2.45), (3.0, -1.55), DESK, turn_to=0, from_rest=False).fire("Stand", 0.2)
 
 
 def desk_to_gameplay():
@@ -37,7 +37,7 @@ def gameplay_to_show_result():
 def desk_to_despawn():
     """She starts a step aside: on a retry the next customer is at the desk in the same moment."""
     way = Choreography((2.05, -0.6), 170)
-    return way.walk((2.2, -1.6), (2.55, -2.45), (2.45, -3.1), (1.85, -3.3), from_rest=False, to_rest=False)
+    return way.walk((2.24, -1.55), (2.64, -2.4), (2.5, -3.05), (1.85, -3.3), from_rest=False, to_rest=False)
 
 
 WAYS = {
