@@ -20,6 +20,8 @@ class BezierPath {
 
   /// A handle is `forwardSize` times its anchor's world scale along z.
   void CreateControlPoints(Anchors anchorPoints, float forwardSize);
+  /// Adds an anchor to a list of control points, between its handles. The ends of a path have one each.
+  static void AppendAnchor(std::vector<Vec3>& points, Vec3 position, Vec3 handle, bool isLast);
 
   /// Anchors and handles: 3n - 2 for n anchors.
   int NumPoints() const { return static_cast<int>(_points.size()); }

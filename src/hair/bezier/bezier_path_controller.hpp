@@ -36,8 +36,10 @@ class BezierPathController final : public Component {
   void SetAnchors();
   /// What happened since the last call. It brings the path up to date.
   Change HasChanged();
+  /// Brings anchors and path up to date, and leaves the change for `HasChanged` to report.
+  void Refit();
   /// Replaces `pathPoints` by samples of the path; none when there is no path.
-  void Sample(std::vector<PathPoint>& pathPoints, int segmentResulotion);
+  void Sample(std::vector<PathPoint>& pathPoints, int segmentResulotion) const;
 
   /// For authoring: makes the path, and two anchors if there are none.
   void CreatePath();
@@ -45,14 +47,13 @@ class BezierPathController final : public Component {
   REFLECT(BezierPathController, forwardSize, staticParticles, anchorPoints, path, CreatePath)
 
  private:
-  void OnCreated() override;
+  void OnCreated() override { Refit(); }
   void OnFirstFrame() override;
   void OnFrame() override;
   void OnDestroyed() override { OnControllerDestroyed.Raise(); }
   void FitPath();
 
   int _lastCount = 0;
-  bool _fitted = false;  ///< until then the path is where the template was authored
 };
 
 /// A numbered marker on a path.

@@ -30,7 +30,8 @@ class StrandView final : public Component {
   void SetUp(const StrandConfig& config);
   void SetUp(Asset<Material> primaryMaterial, Asset<Material> secondaryMaterial);
   void OverrideMaterial(Asset<Material> material);
-  void ApplySecondaryMaterial() { OverrideMaterial(_secondayMaterial); }
+  /// A strand that has none keeps its material.
+  void ApplySecondaryMaterial();
 
   /// These colour this strand alone; the last two only if it is on that side.
   void OverrideBaseColor(Color customColor);
