@@ -32,6 +32,16 @@ def from_to(source, target):
     return normalized(np.append(np.cross(source, target), 1 + source @ target))
 
 
+def from_axes(right, up, forward):
+    """The quaternion that turns x, y and z onto three unit vectors at right angles."""
+    matrix = np.column_stack([right, up, forward])
+    skew = np.array([up[2] - forward[1], forward[0] - right[2], right[1] - up[0]])
+    trace = np.trace(matrix)
+    # Every row is a multiple of the quaternion; the largest is the most exact.
+    rows = np.vstack([np.column_stack([matrix + matrix.T + (1 - trace) * np.eye(3), skew]), [*skew, 1 + trace]])
+    return normalized(rows[np.argmax(np.diag(rows))])
+
+
 def rotation_matrix(rotation):
     """3x3, for column vectors: turn rows of points with `points @ matrix.T`."""
     x, y, z, w = as_quaternion(rotation)

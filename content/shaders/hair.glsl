@@ -27,8 +27,21 @@ uniform float _CutProgression = 0;
 
 float Random(float seed) { return fract(sin(seed * 127.1) * 437.585); }
 
-// A ribbon is flat and has no tangents. It is taken to hang, and is lit on the side that is seen.
-Vertex AsRibbon(Vertex world) {
+// A ribbon stands for a lock of oval section: its two edges move to where the camera would see that lock's
+// outline, and their normals lean apart. `halfWidth` is negative on the left edge.
+Vertex AsLock(Vertex world, float halfWidth) {
+  const float kThickness = 0.5;  // as a share of the width
+  vec3 side = Direction(cross(world.normal, world.tangent));
+  vec3 spine = world.position - side * halfWidth;
+  vec3 across = Direction(cross(_CameraPosition - spine, world.tangent));
+  float wide = dot(across, side), thick = dot(across, world.normal) * kThickness;
+  vec3 outline = (side * wide + world.normal * thick * kThickness) / max(length(vec2(wide, thick)), 0.001);
+  vec3 facing = Direction(world.normal * wide - side * thick);
+  return Vertex(spine + outline * halfWidth, Direction(facing + across * sign(halfWidth) * 0.45), world.tangent);
+}
+
+// A tube has no tangents. It is taken to hang, and is lit on the side that is seen.
+Vertex AsHanging(Vertex world) {
   vec3 normal = faceforward(world.normal, world.position - _CameraPosition, world.normal);
   vec3 hanging = vec3(0, -1, 0) + 0.5 * (world.position - _CenterPos.xyz);
   // Lit as if it waved a little, since what hangs dead straight never catches the light.
@@ -84,7 +97,7 @@ void main() {
   bool ribbon = aOcclusion > 0.998;  // no part of a style is baked quite open
   float aboveEdge = mix(aUv0.y, 1.0 - aUv0.y, _SwitchDir) - (1.0 - _RevealObject);
   Vertex world = ToWorld(Smoothed(LocalVertex(), aboveEdge));
-  if (ribbon) world = AsRibbon(WorldVertex());
+  if (ribbon) world = abs(aTangent.w) < 1.0 ? AsLock(WorldVertex(), aTangent.w) : AsHanging(WorldVertex());
   vec3 fromHead = world.position - _CenterPos.xyz;
   vec2 place = ribbon ? RibbonPlace(fromHead) : aUv1;
   float lock = ribbon ? 0.5 : Random(place.x);

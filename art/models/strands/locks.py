@@ -1,0 +1,71 @@
+"""The line that a strand hangs in, in its own space: from the origin down -y, with the head towards +z."""
+import numpy as np
+
+from kit import curves
+from kit.vectors import FORWARD, length, normalized, smoothstep, stack
+from models.strands import roots
+
+WIDTH = 0.062
+STEP = 0.005
+# Each lock is turned about its length, so that a row overlaps as shingles do and does not cut through itself.
+SHINGLE = np.radians(13)
+SHORTEST = 0.12
+
+
+def width_profile(style, lock_length):
+    """Curve keys (share of the length, share of the width, slope): a narrow bond, a full body and a point."""
+    tip = min(max(style.tip_length, 0.07) / lock_length, 0.55)
+    bond = min(0.06 / lock_length, 0.4)
+    return [(0, 0.3, 1.5 / bond), (bond, 1, 0), (1 - tip, 1.04, 0), (1, 0.02, -2.1 / tip)]
+
+
+def spine(style, zone):
+    drops = _drops(style, zone)
+    swell = smoothstep(0.02, 0.9 * style.wavelength, drops)
+    phases = drops * 2 * np.pi / style.wavelength
+    sideways = 0.8 * (style.wave + style.bounce) * swell * np.sin(phases)
+    # Even the sleekest lock has a little body: what hangs dead straight never catches the light.
+    ripple = (0.003 + 0.5 * style.wave + style.bounce) * swell * (1 + np.sin(phases + 0.9))
+    line = _curled(style, stack(sideways, -drops, -ripple))
+    return line - FORWARD * _standoff(style, zone, line)[:, None]
+
+
+def frames(line):
+    """The axes (side, normal, tangent) along a line, with the normals facing away from the head."""
+    side, normal, tangent = curves.frames(line, up=normalized(np.cross(curves.tangents(line), (-1, 0, 0))))
+    cos, sin = np.cos(SHINGLE), np.sin(SHINGLE)
+    return side * cos + normal * sin, normal * cos - side * sin, tangent
+
+
+def _drops(style, zone):
+    heights = [position[1] for position, _ in zone.roots()]
+    to_hem = min(style.length + np.mean(heights), zone.lowest + min(heights))
+    return np.arange(0, max(to_hem, SHORTEST), STEP)
+
+
+def _curled(style, line):
+    """Bends the last of it round an arc, outwards for a positive curl."""
+    steps = np.diff(line, axis=0, prepend=line[:1])
+    angles = np.radians(0.75 * style.curl) * np.clip(1 - (line[:, 1:2] - line[-1, 1]) / 0.1, 0, 1) ** 1.5
+    return np.cumsum(steps * np.cos(angles) - FORWARD * length(steps)[:, None] * np.sin(angles), 0)
+
+
+def _standoff(style, zone, line):
+    """How far out each point must hang to be clear from any root of the zone, as an arch over all that juts."""
+    drops = np.arange(len(line)) * STEP
+    offsets = np.arange(0, 0.12, 0.002)
+    edges = stack(np.array([-0.5, 0, 0.5])[:, None] * WIDTH * smoothstep(-0.02, 0.06, drops), 0, 0)
+    tried = line + edges - FORWARD * offsets[:, None, None, None]
+    margin = zone.layer * smoothstep(0, 0.05, drops) - 0.002
+    blocked = np.any(
+        [roots.obstacles(at + (tried * (side, 1, 1)) @ axes) < margin for at, axes in zone.roots() for side in (1, -1)],
+        axis=(0, 2),
+    )
+    needed = (blocked * offsets[:, None]).max(0)
+    needed = np.maximum(needed, (zone.layer + 0.006) * np.sqrt(smoothstep(0, 0.08, drops)))
+    needed = np.maximum.accumulate(needed + 0.4 * max(style.flare, 0) * smoothstep(0, 0.2, drops))
+    standoff = needed
+    for _ in range(150):
+        standoff = np.maximum(curves.relax(standoff), needed)
+    # The root itself is tucked into the hair.
+    return curves.relax(np.r_[-0.004, standoff[1:]], 3)
