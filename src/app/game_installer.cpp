@@ -11,7 +11,9 @@
 #include "flow/requests/customer_requests_installer.hpp"
 #include "flow/stages/stages_installer.hpp"
 #include "flow/stars/stars_config.hpp"
+#include "flow/tools/tools_config.hpp"
 #include "hair/model/hair_installer.hpp"
+#include "hair/strands/strands_config.hpp"
 #include "idle/interlude/idle_installer.hpp"
 #include "platform/content/id.hpp"
 #include "services/ads/ads_service.hpp"
@@ -53,6 +55,8 @@ struct GameInstaller : Installer {
   HapticFeedbackInstaller haptics;
   AnnouncementsInstaller announcements;
   AdsInstaller ads;
+  StrandsInstaller strands;
+  ToolsInstaller tools;
 
   void InstallBindings(Container& container) override;
   void Check(const Checker&) const override { IdLedger::IncludeUsesFromCode(); }
@@ -81,7 +85,9 @@ struct GameInstaller : Installer {
           voiceOver,
           haptics,
           announcements,
-          ads)
+          ads,
+          strands,
+          tools)
   // clang-format on
 };
 

@@ -16,6 +16,8 @@ void Paint(Renderer& renderer, const Asset<Material>& material, bool onlyFirstSl
 REGISTER_TYPE(HairBaseView);
 
 void HairBaseView::Initialize(const Asset<Material>& material, bool replaceOnlyFirstMaterial) {
+  for (const Ref<StrandView>& strand : strands)
+    Paint(*strand->meshRenderer, material, replaceOnlyFirstMaterial);
   for (const auto* renderers : {&additionalRenderers, &colorOnlyRenderers}) {
     for (const Ref<Renderer>& renderer : *renderers) Paint(*renderer, material, replaceOnlyFirstMaterial);
   }
@@ -40,7 +42,15 @@ void HairBaseView::ToggleGradient(int value) {
 
 void HairBaseView::Reset() {
   transformCached = gameObjectCached = Owner();
-  additionalRenderers = Owner().GetAllInChildren<Renderer>();
+  strands.clear();
+  additionalRenderers.clear();
+  for (const Ref<Renderer>& renderer : Owner().GetAllInChildren<Renderer>()) {
+    if (auto* strand = renderer->Owner().Get<StrandView>()) {
+      strands.emplace_back(strand);
+    } else {
+      additionalRenderers.push_back(renderer);
+    }
+  }
 }
 
 }  // namespace tresses

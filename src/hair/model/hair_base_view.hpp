@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "hair/strands/strand_view.hpp"
 #include "platform/render/renderer.hpp"
 
 namespace tresses {
@@ -17,6 +18,8 @@ class HairBaseView final : public Component {
  public:
   Ref<SceneObject> transformCached;
   Ref<SceneObject> gameObjectCached;
+  /// These take the colour, and reveal themselves.
+  std::vector<Ref<StrandView>> strands;
   /// These carry the reveal.
   std::vector<Ref<Renderer>> additionalRenderers;
   /// These take the colour, and show whenever the style does.
@@ -30,7 +33,8 @@ class HairBaseView final : public Component {
   /// For authoring: fills the references from the objects below.
   void Reset();
 
-  REFLECT(HairBaseView, transformCached, gameObjectCached, additionalRenderers, colorOnlyRenderers, Reset)
+  REFLECT(HairBaseView, transformCached, gameObjectCached, strands, additionalRenderers, colorOnlyRenderers,
+          Reset)
 };
 
 }  // namespace tresses

@@ -30,6 +30,7 @@ class HairView final : public Component {
 
   HairBaseView& GetHairView(EHairType type) const;
   std::vector<Ref<Renderer>>& GetHairRenderers(EHairType type) const;
+  std::vector<Ref<StrandView>>& GetHairStrands(EHairType type) const { return GetHairView(type).strands; }
 
   void UpdateHairRevealAmount(float initialReveal, float liftedReveal, float finalReveal);
   void ChangeFinalHairColor(const HairColorConfig& colorConfig);
