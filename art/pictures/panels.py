@@ -47,6 +47,11 @@ def _bubble_tail():
     return Picture("ui/bubble_tail", 60, 48, place(path(outline, WHITE.lip), y=4.6) + path(outline, WHITE.base))
 
 
+def _bubble_tip():
+    """Points up from the top edge of a bubble, which its lowest 3 units overlap."""
+    return Picture("ui/bubble_tip", 48, 24, path("M0,24 V21 C12,21 16,12 21,4 Q24,0 27,4 C32,12 36,21 48,21 V24Z", "#fff"))
+
+
 def pictures():
     yield _panel("tray", 36, 7)
     yield _panel("card", 20, 5, _rimmed(20, 5, WHITE._replace(light="#f3e9fb", base="#ead9f3"), 2))
@@ -55,6 +60,7 @@ def pictures():
     yield _panel("frame", 28, 5, _frame)
     yield _panel("bubble", 28, 5)
     yield _bubble_tail()
+    yield _bubble_tip()
     yield _ribbon()
     yield Picture("ui/pill", 48, 44, shadowed(slab(0, 0, 48, 44, 20, WHITE, 4)), SHADOW_MARGIN, (20, 0, 20, 0))
     yield Picture("ui/well", 48, 48, hollow(48, 48, 20), borders=(20, 20, 20, 20))

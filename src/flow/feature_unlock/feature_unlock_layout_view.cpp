@@ -1,6 +1,5 @@
 #include "flow/feature_unlock/feature_unlock_config.hpp"
 #include "flow/stages/i_stages_service.hpp"
-#include "platform/ui/layout/layout_group.hpp"
 
 namespace tresses {
 
@@ -19,7 +18,7 @@ class FeatureUnlockLayoutView final : public Component {
   void OnFirstFrame() override { Refresh(_stagesService->CurrentStageId()); }
 
   void Refresh(int stageId) {
-    for (const auto& widget : _spawnedWidgets) DestroyItem(widget->Owner());
+    for (const auto& widget : _spawnedWidgets) Destroy(widget->Owner());
     _spawnedWidgets.clear();
 
     const FeatureSpan span = _config->GetPreviousAndCurrentFeatureForStage(stageId);

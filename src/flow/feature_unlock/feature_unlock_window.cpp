@@ -1,14 +1,18 @@
 #include "flow/feature_unlock/feature_unlock_config.hpp"
 #include "flow/feature_unlock/feature_unlock_service.hpp"
+#include "platform/content/id.hpp"
 #include "platform/sdk/publisher_sdk.hpp"
 #include "platform/tween/tween.hpp"
 #include "platform/ui/controls/button.hpp"
 #include "platform/ui/label.hpp"
+#include "services/audio/audio_installer.hpp"
 #include "services/audio/i_sfx_service.hpp"
 #include "services/windows/window.hpp"
 
 namespace tresses {
 namespace {
+
+const auto kUnlockSound = RequiredId<SfxClipConfig>("StepUnlocked");
 
 void Bounce(SceneObject& object) {
   constexpr float kScale = 1.2f, kSeconds = 0.25f;
@@ -22,8 +26,7 @@ class FeatureUnlockWindow final : public Component {
  public:
   Ref<Window> window;
   Ref<Label> nameLabel, descriptionLabel, progressLabel;
-  Ref<Button> buttonClaim;
-  Ref<SceneObject> rayTransform;
+  Ref<SceneObject> buttonClaim, rayTransform;
   Ref<CanvasImage> featureBackground, featureFill, featureUnlocked;
 
   void Construct(FeaturesUnlockConfig& config, IFeatureUnlockService& featureUnlockService,
@@ -33,7 +36,6 @@ class FeatureUnlockWindow final : public Component {
     _sfxService = &sfxService;
     featureUnlockService.OnProgressChanged.Add(this, &FeatureUnlockWindow::Show);
     featureUnlockService.OnShowUnlockFinished.Add(this, [this] { window->Close(); });
-    buttonClaim->OnClick.Add(this, &FeatureUnlockWindow::Claim);
     IPublisherSdk::Get().OnMusicPause.Add(this, [this](bool advertising) { _canProgress = !advertising; });
   }
 
@@ -57,11 +59,6 @@ class FeatureUnlockWindow final : public Component {
     window->Open();
   }
 
-  void Claim() {
-    _featureUnlockService->ClaimFeature();
-    window->Close();
-  }
-
   void OnFrame() override {
     if (!_canProgress) return;
     if (_progressDelay > 0) {
@@ -77,19 +74,22 @@ class FeatureUnlockWindow final : public Component {
     const bool full = _displayedProgress >= 1;
     progressLabel->Format("{}%", static_cast<int>(_displayedProgress * 100));
     featureFill->fillAmount = _displayedProgress;
-    buttonClaim->Owner().SetActive(full);
+    buttonClaim->SetActive(full);
     if (full && !std::exchange(_bouncePlayed, true)) Celebrate();
 
     _reveal = full ? Approach(_reveal, 1.0f, _config->animationSpeed) : 0;
     progressLabel->Owner().SetLocalScale(1 - _reveal);
     rayTransform->SetLocalScale(_reveal);
-    buttonClaim->Owner().SetLocalScale(_reveal);
+    buttonClaim->SetLocalScale(_reveal);
     featureUnlocked->color = descriptionLabel->color = kWhite.WithAlpha(_reveal);
+    // The pictures beneath give way, or the bounce would show the feature double.
+    featureBackground->SetEnabled(!full);
+    featureFill->color = kWhite.WithAlpha(1 - _reveal);
   }
 
   void Celebrate() {
     Bounce(featureUnlocked->Owner());
-    _sfxService->PlaySfx("StepUnlocked", 0, 1);
+    _sfxService->PlaySfx(kUnlockSound, 0, 1);
     Bounce(descriptionLabel->Owner());
   }
 
@@ -103,6 +103,18 @@ class FeatureUnlockWindow final : public Component {
   bool _bouncePlayed = false;
 };
 
+/// Makes the button of its object claim the feature, which closes the window.
+class ClaimButton final : public Component {
+ public:
+  void Construct(IFeatureUnlockService& featureUnlockService) {
+    Owner().Require<Button>().OnClick.Add(this,
+                                          [&featureUnlockService] { featureUnlockService.ClaimFeature(); });
+  }
+
+  REFLECT(ClaimButton)
+};
+
 REGISTER_TYPE(FeatureUnlockWindow);
+REGISTER_TYPE(ClaimButton);
 
 }  // namespace tresses

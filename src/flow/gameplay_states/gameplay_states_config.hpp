@@ -29,8 +29,8 @@ struct GameplayStateDelay {
 struct GameplayStatesConfig : Config {
   std::vector<GameplayStateData> states;
   /// One icon of the progress strip, and the piece between two.
-  Optional<Template<GameplayStateWidget>> widgetPrefab;
-  Optional<Template<>> connectorPrefab;
+  Template<GameplayStateWidget> widgetPrefab;
+  Template<> connectorPrefab;
   float enterFirstStateDelay = 0.5f;
   float defaultEnterStateDelay = 2;
   std::vector<GameplayStateDelay> customEnterStateDelays;

@@ -2,7 +2,6 @@
 #include "flow/gameplay_states/i_gameplay_states_service.hpp"
 #include "flow/progress_strip/gameplay_state_widget.hpp"
 #include "flow/stages/i_stages_service.hpp"
-#include "platform/ui/layout/layout_group.hpp"
 
 namespace tresses {
 
@@ -39,8 +38,8 @@ class GameplayStatesLayoutView final : public Component {
   }
 
   void DespawnWidgets() {
-    for (const auto& widget : _spawnedWidgets) DestroyItem(widget->Owner());
-    for (const auto& connector : _spawnedConnectors) DestroyItem(*connector);
+    for (const auto& widget : _spawnedWidgets) Destroy(widget->Owner());
+    for (const auto& connector : _spawnedConnectors) Destroy(*connector);
     _spawnedWidgets.clear();
     _spawnedConnectors.clear();
   }

@@ -2,9 +2,16 @@
 #include "flow/stars/stars_config.hpp"
 #include "flow/stars/stars_service.hpp"
 #include "flow/timer/timer.hpp"
+#include "platform/content/id.hpp"
+#include "services/audio/audio_installer.hpp"
 #include "services/audio/i_sfx_service.hpp"
 
 namespace tresses {
+namespace {
+
+const auto kStarSound = RequiredId<SfxClipConfig>("StarAppear");
+
+}  // namespace
 
 /// Pops the stage's stars in, one after the other, when the result screen opens.
 class StarsUnlockedInLevelWidget final : public Component {
@@ -34,7 +41,7 @@ class StarsUnlockedInLevelWidget final : public Component {
       const float delay =
           _config->showStarsDelayBase + _config->showStarsDelayBetween * static_cast<float>(i);
       controlledStars[i]->PopIn(delay);
-      _sfxService->PlaySfx("StarAppear", delay, 1);
+      _sfxService->PlaySfx(kStarSound, delay, 1);
     }
     Timer::Delay(kAnimationSeconds, *this, [this] {
       Log::Info("StarAnimationDone");

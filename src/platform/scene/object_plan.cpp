@@ -67,13 +67,18 @@ void ReadScale(const Reader& reader, ObjectPlan& plan) {
   plan.scale = reader.Value().As<Json::Items>() ? reader.As<Vec3>() : Vec3(reader.As<float>());
 }
 
+void SetLayer(ObjectPlan& plan, int layer) {
+  plan.layer = layer;
+  for (ObjectPlan& child : plan.children) SetLayer(child, layer);
+}
+
 /// In the order in which they apply, whatever their order in the file.
 constexpr std::pair<std::string_view, void (*)(const Reader&, ObjectPlan&)> kMembers[] = {
     {"template",
      [](const Reader& reader, ObjectPlan& plan) { plan = reader.As<Asset<Blueprint>>()->Plan(); }},
     {"name", ReadName},
     {"tag", [](const Reader& reader, ObjectPlan& plan) { plan.tag = Layers::ReadTag(reader); }},
-    {"layer", [](const Reader& reader, ObjectPlan& plan) { plan.layer = Layers::ReadLayer(reader); }},
+    {"layer", [](const Reader& reader, ObjectPlan& plan) { SetLayer(plan, Layers::ReadLayer(reader)); }},
     {"active", [](const Reader& reader, ObjectPlan& plan) { reader.Into(plan.active); }},
     {"position", [](const Reader& reader, ObjectPlan& plan) { reader.Into(plan.position); }},
     {"rotation", [](const Reader& reader, ObjectPlan& plan) { reader.Into(plan.rotation); }},

@@ -29,7 +29,8 @@ struct ObjectPlan {
 
 /// Lays an object's description over `plan`. Its members, all optional:
 ///   template    a template or model to start from
-///   name, tag, layer, active, position, rotation, scale
+///   name, tag, active, position, rotation, scale
+///   layer       also of all that is below it already, such as a model's nodes
 ///   components  by type: fields to set (and "enabled"), or null to take the component away
 ///   children    objects to add
 ///   overrides   descriptions to lay over objects below, by their path

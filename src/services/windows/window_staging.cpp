@@ -4,7 +4,7 @@
 namespace tresses {
 
 /// For a window that fills the screen: while it is open the main camera draws nothing, which leaves the
-/// frame's budget to the window's own cameras. A flash hides the cut.
+/// frame's budget to the window's own cameras. A flash hides the cut either way.
 class WindowCoversScene final : public Component {
  public:
   void Construct(IUIService& uiService) {
@@ -18,13 +18,14 @@ class WindowCoversScene final : public Component {
 
  private:
   void Cover() {
-    Uncover();
     _uiService->ShowTransitionWindow();
+    if (_camera) return;
     _camera = Camera::Main();
     if (_camera) _cullingMask = std::exchange(_camera->cullingMask, {});
   }
 
   void Uncover() {
+    _uiService->ShowTransitionWindow();
     if (_camera) _camera->cullingMask = _cullingMask;
     _camera = nullptr;
   }

@@ -19,12 +19,6 @@ void ForEachItem(const SceneObject& parent, Visit&& visit) {
   }
 }
 
-/// Destroys an item and frees its place at once; it would otherwise be laid out once more in this frame.
-inline void DestroyItem(SceneObject& item) {
-  item.SetActive(false);
-  Destroy(item);
-}
-
 /// Stands its items in a row or a column, at their own sizes. An item's position and scale stay the game's:
 /// the position counts from its place in the line, and the scale takes no room. Switched off, it leaves
 /// them standing.

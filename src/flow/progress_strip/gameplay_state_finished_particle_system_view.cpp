@@ -1,0 +1,25 @@
+#include "flow/gameplay_states/i_gameplay_states_service.hpp"
+#include "platform/render/particles/particle_system.hpp"
+
+namespace tresses {
+
+/// Plays an effect whenever a gameplay state is won.
+class GameplayStateFinishedParticleSystemView final : public Component {
+ public:
+  Ref<ParticleSystem> particleSystem;
+
+  void Construct(IGameplayStatesService& gameplayStatesService) {
+    gameplayStatesService.OnStateFinished.Add(this, &GameplayStateFinishedParticleSystemView::FireParticles);
+  }
+
+  REFLECT(GameplayStateFinishedParticleSystemView, particleSystem)
+
+ private:
+  void FireParticles(EGameplayState /*state*/, bool success) {
+    if (success) particleSystem->Play();
+  }
+};
+
+REGISTER_TYPE(GameplayStateFinishedParticleSystemView);
+
+}  // namespace tresses
