@@ -4,6 +4,7 @@
 #include "platform/core/random.hpp"
 #include "platform/ui/controls/button.hpp"
 #include "platform/ui/label.hpp"
+#include "services/windows/window.hpp"
 
 namespace tresses {
 
@@ -19,6 +20,18 @@ class ComparisonQuoteLabelView final : public Component {
   }
 
   REFLECT(ComparisonQuoteLabelView, label)
+};
+
+/// Switches its object off from the result screen on, until the window around it next opens. That window may
+/// well stay open over whatever comes between two stages.
+class HideOnComparisonStarted final : public Component {
+ public:
+  void Construct(IComparisonService& comparisonService) {
+    comparisonService.OnComparisonStarted.Add(this, [this] { Owner().SetActive(false); });
+    ParentWindowOf(*this).Opened.Add(this, [this] { Owner().SetActive(true); });
+  }
+
+  REFLECT(HideOnComparisonStarted)
 };
 
 /// Makes the button of its object take `choice`, once: the window enables it again when it next opens.
@@ -44,6 +57,7 @@ class EndComparisonRestartStageButtonView final
 };
 
 REGISTER_TYPE(ComparisonQuoteLabelView);
+REGISTER_TYPE(HideOnComparisonStarted);
 REGISTER_TYPE(EndComparisonButtonView);
 REGISTER_TYPE(EndComparisonRestartStageButtonView);
 

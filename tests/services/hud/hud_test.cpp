@@ -50,6 +50,11 @@ TEST_F(HudTest, WindowsFollowTheStageThroughAFailureAndASuccess) {
   EXPECT_EQ(TextOf("StageFinished/Banner/Label"), "Level complete!");
   Tap(kContinue);
   EXPECT_EQ(OpenWindows(), "StageFinished");
+  EXPECT_FALSE(Shown("StageFinished/Banner").IsActive());
+
+  Tap(kStart);
+  FinishStage();
+  EXPECT_TRUE(Shown("StageFinished/Banner").IsActive());
 }
 
 TEST_F(HudTest, ATapHurriesTheStartButtonOnlyInTheLastTwoSeconds) {
