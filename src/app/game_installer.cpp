@@ -15,6 +15,7 @@
 #include "hair/model/hair_installer.hpp"
 #include "hair/strands/strands_config.hpp"
 #include "idle/interlude/idle_installer.hpp"
+#include "minigames/path/extension/extension_installer.hpp"
 #include "platform/content/id.hpp"
 #include "services/ads/ads_service.hpp"
 #include "services/announcements/announcements_installer.hpp"
@@ -57,6 +58,7 @@ struct GameInstaller : Installer {
   AdsInstaller ads;
   StrandsInstaller strands;
   ToolsInstaller tools;
+  HairExtensionPathInstaller hairExtension;
 
   void InstallBindings(Container& container) override;
   void Check(const Checker&) const override { IdLedger::IncludeUsesFromCode(); }
@@ -87,7 +89,8 @@ struct GameInstaller : Installer {
           announcements,
           ads,
           strands,
-          tools)
+          tools,
+          hairExtension)
   // clang-format on
 };
 

@@ -7,9 +7,11 @@
 #include "flow/gold/gold_service.hpp"
 #include "flow/stages/i_stages_service.hpp"
 #include "flow/stars/stars_service.hpp"
+#include "flow/timer/timer.hpp"
 #include "hair/tying/i_hair_tying_service.hpp"
 #include "idle/interlude/i_idle_service.hpp"
 #include "platform/scene/scenes.hpp"
+#include "services/announcements/announcements_installer.hpp"
 
 namespace tresses::bot {
 namespace {
@@ -51,7 +53,13 @@ void Record::WatchStates(Container& services) {
     _statesWon[std::string(EnumName(state))] += won;
     NoteProgress(fmt::format("{} finished", EnumName(state)));
     _photographer.Shoot(fmt::format("{}_finished", EnumName(state)), 0.4f);
+    Timer::Delay(0, *this, [this] { ReadPraise(); });
   });
+}
+
+void Record::ReadPraise() {
+  const auto labels = Scenes::FindAll<AnnouncementLabel>();
+  if (!labels.empty()) ++_praise[labels.back()->Owner().GetInChildren<Label>()->text];
 }
 
 void Record::WatchResults(Container& services) {
@@ -109,6 +117,7 @@ Json Record::Report(double wallSeconds) const {
   report["stages"] = StagesFinished();
   report["stars"] = Codec<std::vector<int>>::Write(_stars);
   report["states"] = Codec<NameMap<int>>::Write(_statesWon);
+  report["praise"] = Codec<NameMap<int>>::Write(_praise);
   report["interludes"] = _interludes;
   report["salons_unlocked"] = _salonsUnlocked;
   report["gold"] = Scenes::Services().Resolve<IGoldService>().GoldAmount();

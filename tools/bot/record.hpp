@@ -31,6 +31,8 @@ class Record : public Object {
   void WatchStates(Container& services);
   void WatchResults(Container& services);
   void WatchInterludes(Container& services);
+  /// Counts the announcement that the end of a state has put on screen.
+  void ReadPraise();
   /// Adds an event, and the frame in which it came, to the digest.
   void Note(std::string event);
   void NoteProgress(std::string event);
@@ -38,7 +40,7 @@ class Record : public Object {
 
   Photographer& _photographer;
   std::vector<int> _stars;
-  NameMap<int> _statesWon;
+  NameMap<int> _statesWon, _praise;
   int _interludes = 0;
   int _salonsUnlocked = 0;
   std::vector<float> _logicMilliseconds;  ///< of each frame

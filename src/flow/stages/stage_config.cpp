@@ -17,6 +17,11 @@ void StageConfig::Check(const Checker& check) const {
 
   // A program may bring games of its own, so only the audit asks for them.
   if (!Content::Get().IsAuditing()) return;
+  const auto lists = [](const auto& list, const auto& item) {
+    return std::count(list.begin(), list.end(), item) > 0;
+  };
+  check.That(!lists(states, EGameplayState::HairExtensionPath) || lists(finalHairStyles, hairFinal->id),
+             "finalHairStyles", "the choice must hold the final style");
   for (const EGameplayState state : states) {
     MiniGames::Audit(state, check, "states");
     IdLedger::Use(typeid(GameplayStateData), EnumName(state), check, "states");
