@@ -113,7 +113,7 @@ TEST(StageContentTest, TheAuditReportsStagesThatCannotBePlayedAndIdsThatNameNoth
       {kStage, R"({"states": ["HairCurling"]})", "states: HairCurling has no mini-game"},
       {kStage, R"({"states": ["HairExtensionPath", "HairExtensionPath"]})", "stands twice"},
       {kStage, R"({"hairFinal": "configs/hair/styles/lifted_bun.json"})", "must be a final style"},
-      {kStage, R"({"finalHairStyles": ["Mullet"]})",
+      {kStage, R"({"finalHairStyles": ["Mullet", "Rose_Side_Waves"]})",
        R"(finalHairStyles[0]: there is no HairBaseConfig "Mullet")"},
       {"configs/gameplay_states.json", R"({"states": []})", R"(no GameplayStateData "HairExtensionPath")"},
       {"configs/camera/hair_reveal.json", R"({"stateId": "Reveal"})",
