@@ -40,20 +40,27 @@ Vertex AsLock(Vertex world, float halfWidth) {
   return Vertex(spine + outline * halfWidth, Direction(facing + across * sign(halfWidth) * 0.45), world.tangent);
 }
 
+// In place of baked occlusion: a lock is in shade at its root, and at its left edge, which lies under its neighbour.
+float LockOpenness() { return (aTangent.w < 0.0 ? 0.4 : 1.0) * mix(0.6, 1.0, Fading(0.85, 1.0, aUv0.y)); }
+
 // A tube has no tangents. It is taken to hang, and is lit on the side that is seen.
 Vertex AsHanging(Vertex world) {
   vec3 normal = faceforward(world.normal, world.position - _CameraPosition, world.normal);
   vec3 hanging = vec3(0, -1, 0) + 0.5 * (world.position - _CenterPos.xyz);
-  // Lit as if it waved a little, since what hangs dead straight never catches the light.
+  return Vertex(world.position, normal, Direction(hanging - normal * dot(hanging, normal)));
+}
+
+// Lit as if it waved a little, since what hangs dead straight never catches the light.
+Vertex Rippled(Vertex world) {
   float wave = 0.2 + 0.2 * sin((world.position.y - _CenterPos.y) * 26.0 + 3.6);
-  vec3 along = Direction(hanging - normal * dot(hanging, normal));
-  return Vertex(world.position, Direction(normal - along * wave), Direction(along + normal * wave));
+  return Vertex(world.position, Direction(world.normal - world.tangent * wave),
+                Direction(world.tangent + world.normal * wave));
 }
 
 // Matches what a long style has in uv1, and near its root the lifted style that it hangs from.
 vec2 RibbonPlace(vec3 fromHead) {
   float yaw = atan(dot(fromHead, _Right.xyz), dot(fromHead, cross(_Right.xyz, vec3(0, 1, 0))));
-  float grown = Saturate((0.13 - fromHead.y) / 0.63) * mix(0.55, 1.0, Fading(0.55, 1.0, aUv0.y));
+  float grown = Saturate((0.13 - fromHead.y) / 0.63) * mix(0.35, 1.0, Fading(0.55, 1.0, aUv0.y));
   return vec2(fract(yaw / 6.28319), 1.0 - grown);
 }
 
@@ -72,14 +79,14 @@ float KeptByCutter() {
   return max(0.9 - mask - _CutProgression, 0.01 - mask);
 }
 
-void Light(Vertex world, Dye dye, float lock) {
-  Surface surface = SurfaceAt(world.position, world.normal, dye.body, 0.2 + 0.85 * aOcclusion);
+void Light(Vertex world, Dye dye, float lock, float open) {
+  Surface surface = SurfaceAt(world.position, world.normal, dye.body, 0.2 + 0.85 * open);
   // Shade deepens the hair's own hue: pale hair would look dirty in grey, and dark hair needs no darkening.
   float peak = max(dye.body.r, max(dye.body.g, dye.body.b));
   vec3 hue = dye.body / max(peak, 0.001);
   surface.shadowTint = mix(vec3(0.86, 0.6, 0.7), hue, 0.4);
-  surface.rim = (0.15 + 0.25 * peak) * aOcclusion;
-  vec3 diffuse = Diffuse(surface) * mix(0.62, 1.06, smoothstep(0.1, 0.45, aOcclusion));
+  surface.rim = (0.15 + 0.25 * peak) * open;
+  vec3 diffuse = Diffuse(surface) * mix(0.62, 1.06, smoothstep(0.1, 0.45, open));
   vBody = diffuse + Rim(surface);
   vGroove = diffuse * surface.shadowTint * 0.74;
 
@@ -88,7 +95,7 @@ void Light(Vertex world, Dye dye, float lock) {
   float facing = dot(surface.normal, halfway);
   vSlant = vec2(dot(world.tangent, halfway) + facing * (-0.05 + 0.05 * lock), facing);
   vec3 light = _LightColor * smoothstep(-0.15, 0.55, dot(surface.normal, _LightDirection));
-  light *= smoothstep(0.25, 0.9, aOcclusion);
+  light *= smoothstep(0.25, 0.9, open);
   vGlint = light * mix(dye.shine, hue, 0.2) * (0.42 + 0.4 * peak);
   vSheen = light * (dye.body * (0.5 - 0.36 * peak) + dye.shine * 0.05);
 }
@@ -97,7 +104,8 @@ void main() {
   bool ribbon = aOcclusion > 0.998;  // no part of a style is baked quite open
   float aboveEdge = mix(aUv0.y, 1.0 - aUv0.y, _SwitchDir) - (1.0 - _RevealObject);
   Vertex world = ToWorld(Smoothed(LocalVertex(), aboveEdge));
-  if (ribbon) world = abs(aTangent.w) < 1.0 ? AsLock(WorldVertex(), aTangent.w) : AsHanging(WorldVertex());
+  bool oval = ribbon && abs(aTangent.w) < 1.0;
+  if (ribbon) world = Rippled(oval ? AsLock(WorldVertex(), aTangent.w) : AsHanging(WorldVertex()));
   vec3 fromHead = world.position - _CenterPos.xyz;
   vec2 place = ribbon ? RibbonPlace(fromHead) : aUv1;
   float lock = ribbon ? 0.5 : Random(place.x);
@@ -108,7 +116,7 @@ void main() {
 
   // Three strands to a lock, numbered by the golden ratio so that highlights spread evenly.
   float strand = fract(0.618 * floor(aUv0.x * 15.0 + 0.01) + 0.2 * lock);
-  Light(world, DyeAt(Place(place.x, 1.0 - place.y, strand), aColor, _Time), lock);
+  Light(world, DyeAt(Place(place.x, 1.0 - place.y, strand), aColor, _Time), lock, oval ? LockOpenness() : aOcclusion);
   vKept = vec3(aboveEdge, KeptByCutter(), loose);
   vInside = ribbon ? 1.0 : 0.9;
 }

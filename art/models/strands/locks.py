@@ -8,24 +8,32 @@ from models.strands import roots
 WIDTH = 0.062
 STEP = 0.005
 # Each lock is turned about its length, so that a row overlaps as shingles do and does not cut through itself.
-SHINGLE = np.radians(13)
+SHINGLE = np.radians(17)
 SHORTEST = 0.12
+# A ribbon folds over itself in a bend that is tighter than its half width.
+SHORTEST_WAVE = 0.165
 
 
 def width_profile(style, lock_length):
     """Curve keys (share of the length, share of the width, slope): a narrow bond, a full body and a point."""
-    tip = min(max(style.tip_length, 0.07) / lock_length, 0.55)
+    tip = min(max(1.45 * style.tip_length, 0.08) / lock_length, 0.55)
     bond = min(0.06 / lock_length, 0.4)
-    return [(0, 0.3, 1.5 / bond), (bond, 1, 0), (1 - tip, 1.04, 0), (1, 0.02, -2.1 / tip)]
+    return [(0, 0.3, 1.5 / bond), (bond, 1, 0), (1 - tip, 1.04, 0), (1, 0.02, -1.35 / tip)]
+
+
+def wavelength(style):
+    return max(style.wavelength, SHORTEST_WAVE)
 
 
 def spine(style, zone):
     drops = _drops(style, zone)
-    swell = smoothstep(0.02, 0.9 * style.wavelength, drops)
-    phases = drops * 2 * np.pi / style.wavelength
-    sideways = 0.8 * (style.wave + style.bounce) * swell * np.sin(phases)
+    # Waves go by the height on the head, so that strands of neighbouring zones lie in step.
+    heights = np.mean(_root_heights(zone)) - drops
+    swell = smoothstep(0, 0.09, drops) * smoothstep(0.06, 0.06 - wavelength(style), heights)
+    phases = -heights * 2 * np.pi / wavelength(style)
+    sideways = 0.8 * (style.wave + 0.6 * style.bounce) * swell * np.sin(phases)
     # Even the sleekest lock has a little body: what hangs dead straight never catches the light.
-    ripple = (0.003 + 0.5 * style.wave + style.bounce) * swell * (1 + np.sin(phases + 0.9))
+    ripple = (0.005 + 0.42 * style.wave + 0.2 * style.bounce) * swell * (1 + np.sin(phases + 0.9))
     line = _curled(style, stack(sideways, -drops, -ripple))
     return line - FORWARD * _standoff(style, zone, line)[:, None]
 
@@ -37,8 +45,12 @@ def frames(line):
     return side * cos + normal * sin, normal * cos - side * sin, tangent
 
 
+def _root_heights(zone):
+    return [position[1] for position, _ in zone.roots()]
+
+
 def _drops(style, zone):
-    heights = [position[1] for position, _ in zone.roots()]
+    heights = _root_heights(zone)
     to_hem = min(style.length + np.mean(heights), zone.lowest + min(heights))
     return np.arange(0, max(to_hem, SHORTEST), STEP)
 
@@ -54,15 +66,16 @@ def _standoff(style, zone, line):
     """How far out each point must hang to be clear from any root of the zone, as an arch over all that juts."""
     drops = np.arange(len(line)) * STEP
     offsets = np.arange(0, 0.12, 0.002)
-    edges = stack(np.array([-0.5, 0, 0.5])[:, None] * WIDTH * smoothstep(-0.02, 0.06, drops), 0, 0)
+    across = np.array([-0.5, 0, 0.5])[:, None] * WIDTH * smoothstep(-0.02, 0.06, drops)
+    edges = stack(across, 0, np.abs(across) * np.sin(SHINGLE) * smoothstep(0.05, 0.12, drops))
     tried = line + edges - FORWARD * offsets[:, None, None, None]
-    margin = zone.layer * smoothstep(0, 0.05, drops) - 0.002
+    margin = zone.layer * smoothstep(0, 0.09, drops) - 0.003
     blocked = np.any(
         [roots.obstacles(at + (tried * (side, 1, 1)) @ axes) < margin for at, axes in zone.roots() for side in (1, -1)],
         axis=(0, 2),
     )
     needed = (blocked * offsets[:, None]).max(0)
-    needed = np.maximum(needed, (zone.layer + 0.006) * np.sqrt(smoothstep(0, 0.08, drops)))
+    needed = np.maximum(needed, (zone.layer + 0.006) * np.sin(np.minimum(drops / 0.11, 1) * np.pi / 2))
     needed = np.maximum.accumulate(needed + 0.4 * max(style.flare, 0) * smoothstep(0, 0.2, drops))
     standoff = needed
     for _ in range(150):

@@ -21,7 +21,7 @@ def rounded(values):
 def template(style, zone):
     line = locks.spine(style, zone)
     lock_length = curves.arc_lengths(line)[-1]
-    spacing = min(ANCHOR_SPACING, style.wavelength / 3.6, lock_length / 4)
+    spacing = min(ANCHOR_SPACING, locks.wavelength(style) / 4.2, lock_length / 4)
     shares = np.linspace(0, 1, round(lock_length / spacing) + 1)
     spacing = lock_length * shares[1]
     nearest = np.abs(curves.arc_lengths(line)[:, None] - shares * lock_length).argmin(0)

@@ -2,37 +2,47 @@
 import numpy as np
 
 from kit.gltf import Channel, Clip, Node
-from kit.transforms import axis_angle, euler, multiply, rotation_matrix
+from kit.transforms import axis_angle, euler, from_to, multiply, rotation_matrix
 from kit.vectors import FORWARD, vec
 from models.hair import glove
-from models.tools.fittings import held
+from models.tools.fittings import held, outlined
 
 SIZE = 1.25
-# Reaching in from the right, with the thumb towards the camera.
-TURN = multiply(euler(yaw=-90), multiply(euler(pitch=-25, roll=100), euler(yaw=-60)))
-PINCH = vec(-0.036, 0.088, 0.046)  # where the two tips meet, from the wrist
-# Degrees at each finger's two joints; the last three fan out, as over a teacup.
-BENDS = ((24, 14), (58, 56), (34, 36), (18, 26), (4, 16))
-THUMB_HINGE = vec(0.6, 0.75, -0.55)
+# Reaching in from the upper right, palm down, with the thumb towards the camera.
+TURN = multiply(euler(yaw=-66), multiply(euler(roll=84), euler(yaw=-58)))
+THUMB, INDEX = glove.FINGERS[:2]
+# Degrees at the two joints of each finger after the thumb. The last three fan out, as over a teacup.
+BENDS = ((62, 62), (26, 40), (6, 36), (-12, 28))
+FLUTTER = (0, 3, 5, 7)
 SECONDS = 1.6
 
 
+def _bent(finger, degrees):
+    return axis_angle(np.cross(finger.pointing, FORWARD), degrees)
+
+
+def _pinch():
+    """Where the index finger ends, from the wrist."""
+    base, middle, tip = INDEX.at([0.2, 0.57, 1])
+    first, second = (rotation_matrix(_bent(INDEX, bend)) for bend in BENDS[0])
+    return base + first @ (middle - base + second @ (tip - middle))
+
+
 def nodes():
-    parts = [glove.skeleton("Right", vec(1, 1, 1)), Node("Glove", glove.mesh("Right"))]
-    return [*parts, held()]
+    return [glove.skeleton("Right", vec(1, 1, 1)), Node("Glove", outlined(glove.mesh("Right"))), held()]
 
 
 def clips():
     times = np.linspace(0, SECONDS, 13)
-    flutter = np.sin(times / SECONDS * 2 * np.pi)
-    ends = times[[0, -1]]
-    channels = [
-        Channel("RightWrist", "translation", ends, [rotation_matrix(TURN) @ PINCH * -SIZE] * 2),
-        Channel("RightWrist", "rotation", ends, [TURN] * 2),
-        Channel("RightWrist", "scale", ends, [(SIZE,) * 3] * 2),
-    ]
-    for finger, bends, freedom in zip(glove.FINGERS, BENDS, (0, 0, 3, 5, 7)):
-        hinge = THUMB_HINGE if finger.name == "Thumb" else np.cross(finger.pointing, FORWARD)
+    waves = np.sin(times / SECONDS * 2 * np.pi)
+    still = (
+        ("RightWrist", "translation", rotation_matrix(TURN) @ _pinch() * -SIZE),
+        ("RightWrist", "rotation", TURN),
+        ("RightWrist", "scale", (SIZE,) * 3),
+        ("RightThumb", "rotation", from_to(THUMB.pointing, _pinch() - THUMB.at(0.2))),
+    )
+    channels = [Channel(node, path, (0, SECONDS), [value, value]) for node, path, value in still]
+    for finger, bends, flutter in zip(glove.FINGERS[1:], BENDS, FLUTTER):
         for joint, bend in zip((finger.name, f"{finger.name}Tip"), bends):
-            channels.append(Channel(f"Right{joint}", "rotation", times, [axis_angle(hinge, bend + freedom * f) for f in flutter]))
+            channels.append(Channel(f"Right{joint}", "rotation", times, [_bent(finger, bend + flutter * wave) for wave in waves]))
     return [Clip("Pinch", channels)]

@@ -4,7 +4,7 @@ import numpy as np
 from kit import curves, palette, shapes
 from kit.gltf import Channel, Clip, Node
 from kit.vectors import stack
-from models.tools.fittings import GLOSS, LEAN, METAL, heart, held, shaded
+from models.tools.fittings import GLOSS, LEAN, METAL, heart, held, outlined, shaded
 
 HOOK = [(-0.019, 0.027), (-0.021, 0.012), (-0.014, 0), (-0.003, 0.002), (0.001, 0.017), (0, 0.04), (0, 0.08)]
 HANDLE = [(0, 0.186), (0.014, 0.181), (0.0235, 0.163), (0.0225, 0.138), (0.0155, 0.11), (0.0165, 0.089), (0.012, 0.076)]
@@ -16,7 +16,7 @@ IDLE = [(0, 0, 0, 0, 0, 0), (0, 0.002, 0, 0, 6, 2), (0, 0.003, 0, 0, 0, 0), (0, 
 
 def _metal():
     line = curves.spline(HOOK, 25)
-    hook = shapes.rod(stack(*line.T, 0), np.linspace(0.0036, 0.0058, len(line)), 10)
+    hook = shapes.rod(stack(*line.T, 0), np.linspace(0.0042, 0.0062, len(line)), 10)
     latch = shapes.rod(np.linspace((0, 0.046, 0), (-0.015, 0.06, 0), 3), 0.003, 8)
     collars = [shapes.ring(0.0105, 0.0052, 20, 8).moved(0, 0.074, 0), shapes.ring(0.009, 0.004, 16, 8).moved(0, 0.184, 0)]
     return [part.painted(palette.GOLD, METAL) for part in (hook, latch, shapes.ball(0.0075, 10).moved(0, 0.046, 0), *collars)]
@@ -26,7 +26,7 @@ def _handle():
     profile = curves.spline(HANDLE, 19)
     radii, heights = curves.spline(HANDLE, 60)[8:-2].T
     turns = (heights - heights[0]) * 165
-    stripe = shapes.rod(stack((radii - 0.0012) * np.cos(turns), heights, (radii - 0.0012) * np.sin(turns)), 0.0042, 8)
+    stripe = shapes.rod(stack((radii - 0.0012) * np.cos(turns), heights, (radii - 0.0012) * np.sin(turns)), 0.0042, 6)
     return [
         shapes.lathe(profile, 20).painted(palette.WHITE, GLOSS),
         stripe.painted(palette.CAPE, GLOSS),
@@ -35,7 +35,7 @@ def _handle():
 
 
 def nodes():
-    return held(Node("Lean", children=[Node("Needle", shaded([_metal(), _handle()]))], rotation=LEAN))
+    return held(Node("Lean", children=[Node("Needle", outlined(shaded([_metal(), _handle()])))], rotation=LEAN))
 
 
 def _clip(name, seconds, poses):

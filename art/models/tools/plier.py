@@ -4,7 +4,7 @@ import numpy as np
 from kit import curves, palette, shapes
 from kit.gltf import Node
 from kit.vectors import stack, vec
-from models.tools.fittings import GLOSS, LEAN, METAL, heart, held, shaded
+from models.tools.fittings import GLOSS, LEAN, METAL, heart, held, outlined, shaded
 
 HINGE = vec(0, 0.066, 0)
 OPENING = 11  # degrees that each half swings
@@ -19,13 +19,13 @@ def _rod(controls, count):
 
 
 def _half():
-    xs, ys, radii = curves.spline(GRIP, 7)[1:-1:2].T
-    dots = [shapes.ball((0.0052, 0.0052, radius + 0.0012), 10).moved(x, y, 0) for x, y, radius in zip(xs, ys, radii)]
+    grip = curves.spline(GRIP, 19)
+    bands = [shapes.tube(stack(*grip[row : row + 2, :2].T, 0), grip[row : row + 2, 2] + 0.0005, 12) for row in (7, 10, 13)]
     cuff = shapes.ring(0.0085, 0.004, 14, 8).rotated(roll=-26).moved(0.0145, 0.03, 0)
     return shaded([
         _rod(STEEL, 13).painted(palette.GOLD, METAL),
-        _rod(GRIP, 10).painted(palette.CAPE, GLOSS),
-        [part.painted(palette.WHITE, GLOSS) for part in (cuff, *dots)],
+        _rod(GRIP, 19).painted(palette.CAPE, GLOSS),
+        [part.painted(palette.WHITE, GLOSS) for part in (cuff, *bands)],
     ])
 
 
@@ -37,6 +37,6 @@ def _hinged(part, yaw):
 
 
 def nodes():
-    halves = [_hinged(part, yaw) for part in _half() for yaw in (0, 180)]
-    boss = shaded([shapes.ball((0.021, 0.021, 0.013), 18).painted(palette.WHITE, GLOSS), heart(0.026, 0.012).moved(0, 0, -0.0115).painted(palette.PINK, GLOSS)])
-    return held(Node("Plier", [halves, [part.moved(HINGE) for part in boss]], rotation=LEAN))
+    halves = [_hinged(part, yaw) for part in outlined(_half()) for yaw in (0, 180)]
+    boss = shaded([shapes.ball((0.021, 0.021, 0.013), 18).painted(palette.WHITE, GLOSS), heart(0.03, 0.013).moved(0, 0, -0.0115).painted(palette.PINK, GLOSS)])
+    return held(Node("Plier", [halves, [part.moved(HINGE) for part in outlined(boss)]], rotation=LEAN))

@@ -57,11 +57,13 @@ void PathMesh::FollowPath(BezierPathController::Change change) {
   Rebuild();
 }
 
-LocalSpace::LocalSpace(const Transform& object)
-    : _origin(object.Position()),
-      _axes(object.InverseTransformPoint(_origin + kRight), object.InverseTransformPoint(_origin + kUp),
-            object.InverseTransformPoint(_origin + kForward)),
-      _unturn(glm::conjugate(object.Rotation())) {}
+LocalSpace::LocalSpace(const Transform& object) : _unturn(glm::conjugate(object.Rotation())) {
+  const Mat4& toWorld = object.LocalToWorld();
+  const glm::mat3 axes(toWorld);
+  _origin = toWorld[3];
+  // In an object that is scaled to nothing, all is at the origin.
+  _axes = std::isnormal(glm::determinant(axes)) ? glm::inverse(axes) : glm::mat3(0);
+}
 
 float BlendProfiles(const Curve& from, const Curve& to, float blend, float t) {
   if (blend <= 0) return from.Evaluate(t);

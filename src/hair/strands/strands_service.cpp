@@ -82,13 +82,8 @@ class StrandsService final : public IStrandsService {
   }
 
   void ClearAllStrands() override {
-    for (const EGameplayState state : _config->statesToRemoveAtStageFinished) {
-      const auto found = _strandsSpawnedInStates.find(state);
-      if (found != _strandsSpawnedInStates.end())
-        DeleteWhere(found->second, [](const StrandView&) { return true; });
-    }
+    ClearSpawnedStrands();
     _finalLookStrands.clear();
-    _spawnedStrands.clear();
   }
 
   void ApplyLookToFinalStrands() override {
@@ -129,8 +124,18 @@ class StrandsService final : public IStrandsService {
     for (const Ref<StrandView>& strand : doomed) DeleteStrand(strand);
   }
 
+  void ClearSpawnedStrands() {
+    for (const EGameplayState state : _config->statesToRemoveAtStageFinished) {
+      const auto found = _strandsSpawnedInStates.find(state);
+      if (found != _strandsSpawnedInStates.end())
+        DeleteWhere(found->second, [](const StrandView&) { return true; });
+    }
+    _spawnedStrands.clear();
+  }
+
+  /// The final-look strands are left to the hair's spawn, which may have come first and renews them anyway.
   void StartStage(int, const StageConfig& stage) {
-    ClearAllStrands();
+    ClearSpawnedStrands();
     _strandsSpawnedInStates.clear();
     for (const EGameplayState state : stage.states) {
       const auto [entry, isNew] = _strandsSpawnedInStates.try_emplace(state);
