@@ -7,7 +7,7 @@
 namespace tresses {
 namespace {
 
-/// A whole frame with 100 of the longest strands, as deep in the scene as a head is. The head turns and each
+/// A whole frame with 100 long, wavy strands, as deep in the scene as a head is. The head turns and each
 /// tip swings, so every ribbon is rewritten, and measured for culling.
 void MovingRibbons(benchmark::State& state) {
   HeadlessHost host({ContentFolders()});

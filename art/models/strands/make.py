@@ -53,7 +53,8 @@ def write(path, document):
             return "[\n" + ",\n".join(f"    {json.dumps(item)}" for item in value) + "\n  ]"
         return json.dumps(value)
 
-    (CONTENT / path).write_text("{\n" + ",\n".join(f'  "{key}": {block(value)}' for key, value in document.items()) + "\n}\n")
+    members = ",\n".join(f'  "{key}": {block(value)}' for key, value in document.items())
+    (CONTENT / path).write_text("{\n" + members + "\n}\n")
 
 
 for final_style in styles.FINAL:

@@ -14,7 +14,8 @@ LEAN = (-18, 0, -30)
 
 def heart(width, depth):
     """A plump one about the origin."""
-    return shapes.slab(outlines.heart(width, 28), depth, depth * 0.36, segments=3, rounded_back=True).moved(0, 0, -depth / 2)
+    slab = shapes.slab(outlines.heart(width, 28), depth, depth * 0.36, segments=3, rounded_back=True)
+    return slab.moved(0, 0, -depth / 2)
 
 
 def outlined(meshes):

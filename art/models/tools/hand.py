@@ -8,11 +8,11 @@ from models.hair import glove
 from models.tools.fittings import held, outlined
 
 SIZE = 1.25
-# Reaching in from the upper right, palm down, with the thumb towards the camera.
-TURN = multiply(euler(yaw=-66), multiply(euler(roll=84), euler(yaw=-58)))
+# Reaching in from the right, palm down, with the thumb towards the camera.
+TURN = multiply(euler(yaw=-74), multiply(euler(roll=84), euler(yaw=-58)))
 THUMB, INDEX = glove.FINGERS[:2]
 # Degrees at the two joints of each finger after the thumb. The last three fan out, as over a teacup.
-BENDS = ((62, 62), (26, 40), (6, 36), (-12, 28))
+BENDS = ((62, 62), (14, 22), (-2, 18), (-16, 16))
 FLUTTER = (0, 3, 5, 7)
 SECONDS = 1.6
 
@@ -44,5 +44,6 @@ def clips():
     channels = [Channel(node, path, (0, SECONDS), [value, value]) for node, path, value in still]
     for finger, bends, flutter in zip(glove.FINGERS[1:], BENDS, FLUTTER):
         for joint, bend in zip((finger.name, f"{finger.name}Tip"), bends):
-            channels.append(Channel(f"Right{joint}", "rotation", times, [_bent(finger, bend + flutter * wave) for wave in waves]))
+            turns = [_bent(finger, bend + flutter * wave) for wave in waves]
+            channels.append(Channel(f"Right{joint}", "rotation", times, turns))
     return [Clip("Pinch", channels)]

@@ -10,16 +10,19 @@ HOOK = [(-0.019, 0.027), (-0.021, 0.012), (-0.014, 0), (-0.003, 0.002), (0.001, 
 HANDLE = [(0, 0.186), (0.014, 0.181), (0.0235, 0.163), (0.0225, 0.138), (0.0155, 0.11), (0.0165, 0.089), (0.012, 0.076)]
 KNIT_SECONDS = 0.35
 # Where the tip is, and how the needle is turned, at even times: in, a twist, and out with the loop.
-KNIT = [(0, 0, 0, 0, 0, 0), (0.002, -0.016, 0.004, -8, 35, 8), (-0.008, -0.01, 0, -4, 80, 14), (-0.004, 0.012, -0.006, 6, 30, -6), (0, 0, 0, 0, 0, 0)]
-IDLE = [(0, 0, 0, 0, 0, 0), (0, 0.002, 0, 0, 6, 2), (0, 0.003, 0, 0, 0, 0), (0, 0.001, 0, 0, -6, -2), (0, 0, 0, 0, 0, 0)]
+REST = (0, 0, 0, 0, 0, 0)
+KNIT = [(0.002, -0.016, 0.004, -8, 35, 8), (-0.008, -0.01, 0, -4, 80, 14), (-0.004, 0.012, -0.006, 6, 30, -6)]
+IDLE = [(0, 0.002, 0, 0, 6, 2), (0, 0.003, 0, 0, 0, 0), (0, 0.001, 0, 0, -6, -2)]
 
 
 def _metal():
     line = curves.spline(HOOK, 25)
     hook = shapes.rod(stack(*line.T, 0), np.linspace(0.0042, 0.0062, len(line)), 10)
     latch = shapes.rod(np.linspace((0, 0.046, 0), (-0.015, 0.06, 0), 3), 0.003, 8)
-    collars = [shapes.ring(0.0105, 0.0052, 20, 8).moved(0, 0.074, 0), shapes.ring(0.009, 0.004, 16, 8).moved(0, 0.184, 0)]
-    return [part.painted(palette.GOLD, METAL) for part in (hook, latch, shapes.ball(0.0075, 10).moved(0, 0.046, 0), *collars)]
+    rivet = shapes.ball(0.0075, 10).moved(0, 0.046, 0)
+    ferrule = shapes.ring(0.0105, 0.0052, 20, 8).moved(0, 0.074, 0)
+    crown = shapes.ring(0.009, 0.004, 16, 8).moved(0, 0.184, 0)
+    return [part.painted(palette.GOLD, METAL) for part in (hook, latch, rivet, ferrule, crown)]
 
 
 def _handle():
@@ -39,9 +42,10 @@ def nodes():
 
 
 def _clip(name, seconds, poses):
-    keys = curves.spline(poses, 17)
+    keys = curves.spline([REST, *poses, REST], 17)
     times = np.linspace(0, seconds, len(keys))
-    return Clip(name, [Channel("Needle", "translation", times, keys[:, :3]), Channel("Needle", "rotation", times, keys[:, 3:])])
+    tracks = {"translation": keys[:, :3], "rotation": keys[:, 3:]}
+    return Clip(name, [Channel("Needle", path, times, values) for path, values in tracks.items()])
 
 
 def clips():
