@@ -19,11 +19,10 @@ endif()
 
 # Gives `target` the precompiled standard, glm, fmt and Boost headers, and any others that follow.
 function(tresses_precompile target)
-  if(NOT EMSCRIPTEN)
-    target_precompile_headers(${target} PRIVATE
-      <algorithm> <array> <cmath> <filesystem> <functional> <map> <memory> <optional> <span> <string>
-      <variant> <vector> <boost/describe.hpp> <boost/mp11.hpp> <fmt/core.h> <glm/glm.hpp>
-      <glm/gtc/quaternion.hpp> ${ARGN})
-    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
-  endif()
+  target_precompile_headers(${target} PRIVATE
+    <algorithm> <array> <cmath> <filesystem> <functional> <map> <memory> <optional> <span> <string>
+    <variant> <vector> <boost/describe.hpp> <boost/mp11.hpp> <fmt/core.h> <glm/glm.hpp>
+    <glm/gtc/quaternion.hpp> ${ARGN})
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>
+    "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
 endfunction()

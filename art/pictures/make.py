@@ -3,8 +3,8 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 from kit import png
-from kit.paths import CONTENT
-from pictures import badges, buttons, features, glyphs, markers, panels, particles, progress, screens
+from kit.paths import CONTENT, WEB
+from pictures import badges, buttons, features, glyphs, home_screen, markers, panels, particles, progress, screens
 
 README = Path(__file__).with_name("README.md")
 OUTPUT = CONTENT / "pictures"
@@ -30,6 +30,8 @@ def main():
     with ThreadPoolExecutor(4) as pool:
         list(pool.map(lambda picture: png.write(OUTPUT / f"{picture.name}.png", picture.pixels()), pictures))
     write_table(pictures)
+    for name, pixels in home_screen.icons():
+        png.write(WEB / "icons" / f"{name}.png", pixels)
 
 
 if __name__ == "__main__":

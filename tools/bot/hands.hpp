@@ -5,6 +5,7 @@
 #include "bot/session.hpp"
 #include "platform/core/random.hpp"
 #include "platform/scene/scenes.hpp"
+#include "platform/ui/controls/offered.hpp"
 
 namespace tresses::bot {
 
@@ -39,8 +40,6 @@ class Hands {
   Session& _session;
 };
 
-/// Where a person would tap `button`: none unless it is plain to see, usable and not covered.
-std::optional<Vec2> Offered(const SceneObject& button);
 /// The first offered object that has a component of the type of that name, or null.
 const SceneObject* FindOffered(std::string_view componentType);
 

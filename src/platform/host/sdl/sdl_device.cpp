@@ -3,16 +3,12 @@
 #include <SDL.h>
 
 #include "platform/core/log.hpp"
+#include "platform/host/languages.hpp"
 
 namespace tresses {
 namespace {
 
 constexpr glm::ivec2 kSmallestWindow{180, 320};
-
-constexpr std::pair<std::string_view, ESystemLanguage> kLanguages[] = {{"en", ESystemLanguage::English},
-                                                                       {"fr", ESystemLanguage::French},
-                                                                       {"de", ESystemLanguage::German},
-                                                                       {"es", ESystemLanguage::Spanish}};
 
 }  // namespace
 
@@ -30,9 +26,8 @@ void SdlDevice::SetTyping(bool typing) { typing ? SDL_StartTextInput() : SDL_Sto
 ESystemLanguage SdlDevice::Language() const {
   const std::unique_ptr<SDL_Locale, void (*)(void*)> preferred(SDL_GetPreferredLocales(), SDL_free);
   for (const SDL_Locale* locale = preferred.get(); locale && locale->language; ++locale) {
-    for (const auto& [code, language] : kLanguages) {
-      if (code == locale->language) return language;
-    }
+    const ESystemLanguage language = LanguageOfCode(locale->language);
+    if (language != ESystemLanguage::Unknown) return language;
   }
   return ESystemLanguage::Unknown;
 }

@@ -1,0 +1,112 @@
+import assert from 'node:assert/strict';
+import {test} from 'node:test';
+import {gzipSync} from 'node:zlib';
+
+import {SAVE, SITE, phoneTest} from './phone.js';
+
+const MOST_DOWNLOAD_BYTES = 25e6;
+
+/** The buttons that lead on through the first stage, by component. What is in the way comes first. */
+const WAY_ON = ['FinishTutorialButton', 'WindowCloseButton', 'StartGameButton', 'HairStyleSelectButton',
+                'EndComparisonButtonView', 'ClaimButton'];
+
+/** Taps what leads on, and otherwise keeps a finger down, which moves the tool. It tries each style in turn. */
+async function playFirstStage(phone) {
+  for (let taps = 0; !(await phone.saved()).CurrentStage;) {
+    const controls = await phone.controls();
+    const choices = WAY_ON.map((type) => controls.filter(({types}) => types.includes(type))).find(({length}) => length);
+    if (choices) {
+      await phone.tap(choices[taps++ % choices.length]);
+    } else {
+      await phone.press({x: 180, y: 360});
+      await phone.frames(20);
+    }
+  }
+  await phone.lift();
+}
+
+/** Runs in the page before its own scripts, and notes what the game does to the phone in `seen`. */
+function watchTheDevice() {
+  window.seen = {audio: null, loudest: 0, vibrations: 0};
+  navigator.vibrate = () => ++seen.vibrations;
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (when) {
+    seen.audio = this.context;
+    seen.loudest = Math.max(seen.loudest, ...this.buffer.getChannelData(0));
+    start.call(this, when);
+  };
+}
+
+/** A headless browser never hides a page by itself. */
+function setHidden(hidden) {
+  Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
+  document.dispatchEvent(new Event('visibilitychange'));
+  return game.frames;
+}
+
+test('the whole download is under 25 MB', (t) => {
+  const bytes = SITE.reduce((sum, [, file]) => sum + Math.min(file.length, gzipSync(file, {level: 1}).length), 0);
+  t.diagnostic(`${(bytes / 1e6).toFixed(1)} MB compressed`);
+  assert.ok(bytes < MOST_DOWNLOAD_BYTES, `it is ${bytes} bytes`);
+});
+
+phoneTest('the first stage is played by touch, and is kept for a start without the network', {}, async (phone) => {
+  const {page} = phone;
+  await page.addInitScript(watchTheDevice);
+  await phone.launch();
+  await phone.untilSalonIsDrawn();
+  const goldBefore = (await phone.saved()).Gold_Amount ?? 0;
+  await playFirstStage(phone);
+
+  const {CurrentStage, Gold_Amount} = await phone.saved();
+  assert.equal(CurrentStage, 1);
+  assert.ok(Gold_Amount > goldBefore);
+  assert.ok(await page.evaluate(() => seen.loudest > 0.01), 'there was sound');
+  assert.ok(await page.evaluate(() => seen.vibrations > 0), 'there were haptics');
+
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  phone.server.stop();
+  await page.reload();
+  await phone.untilPlaying();
+  // The first stage starts by itself, so it is a later one that waits for this button.
+  await phone.untilOffered('StartGameButton');
+  const saved = await phone.saved();
+  assert.deepEqual([saved.CurrentStage, saved.Gold_Amount], [CurrentStage, Gold_Amount]);
+});
+
+phoneTest('the page behaves as an app', {locale: 'de-AT'}, async (phone) => {
+  const {page, devTools} = phone;
+  await page.addInitScript(watchTheDevice);
+  await phone.putInStorage({[SAVE]: '{"CurrentStage": 1}'});
+  await phone.launch();
+  assert.equal((await phone.saved()).LANG, 'de-de');
+  assert.deepEqual((await devTools.send('Page.getAppManifest')).errors, []);
+
+  const gear = await phone.untilOffered('SettingsOpenButton');
+  await devTools.send('Emulation.setSafeAreaInsetsOverride', {insets: {top: 100}});
+  await phone.frames(4);
+  assert.ok(gear.y < 100 && (await phone.untilOffered('SettingsOpenButton')).y > 100, 'the interface avoids the notch');
+
+  await phone.tap(await phone.untilOffered('SettingsOpenButton'));
+  await phone.until(() => seen.loudest > 0.01);
+
+  // Twice, since the first must not use the gesture up.
+  await phone.untilOffered('WindowCloseButton');
+  await phone.goBack();
+  await phone.untilOffered('SettingsOpenButton');
+  await phone.goBack();
+  await phone.untilOffered('QuitGameButton');
+
+  const frames = await page.evaluate(setHidden, true);
+  await phone.until(() => seen.audio.state === 'suspended');
+  assert.equal(await page.evaluate(setHidden, false), frames, 'no frame runs while the page is hidden');
+  await phone.until(() => seen.audio.state === 'running');
+
+  await devTools.send('Emulation.setDeviceMetricsOverride', {width: 180, height: 320, deviceScaleFactor: 2, mobile: true});
+  await phone.until(() => ['width', 'height'].map((side) => document.querySelector('canvas')[side]).join() === '360,640');
+
+  await phone.frames(4);
+  await phone.press(await phone.untilOffered('QuitGameButton'));
+  await phone.lift();
+  await phone.untilMessage('Bis bald!');
+});

@@ -1,0 +1,38 @@
+// Keeps one whole release, so that the game starts offline. tools/bundle.js fills in the two names.
+const CACHE_PREFIX = `tresses ${registration.scope} `;
+const CACHE = CACHE_PREFIX + '@RELEASE@';
+const FILES = '@FILES@'.split(' ');
+
+/** On a connection slower than this, the game starts from what is kept. */
+const PATIENCE_MILLISECONDS = 3000;
+
+async function keepRelease() {
+  const cache = await caches.open(CACHE);
+  // Checking with the server keeps an older front page, which names another release, out of this one.
+  await cache.addAll(FILES.map((file) => new Request(file, {cache: 'no-cache'})));
+  await skipWaiting();
+}
+
+async function dropOlderReleases() {
+  const older = (await caches.keys()).filter((name) => name.startsWith(CACHE_PREFIX) && name !== CACHE);
+  await Promise.all(older.map((name) => caches.delete(name)));
+}
+
+const kept = (request) => caches.match(request, {cacheName: CACHE});
+
+/** The front page names the release to play, so it alone is asked of the server first. */
+async function frontPage(request) {
+  const fresh = fetch(request);
+  const tooLate = new Promise((resolve) => setTimeout(resolve, PATIENCE_MILLISECONDS));
+  const response = await Promise.race([fresh.catch(() => null), tooLate]);
+  const isAnswer = response?.ok || response?.type === 'opaqueredirect';
+  return isAnswer ? response : (await kept('./')) ?? fresh;
+}
+
+const file = async (request) => (await kept(request)) ?? fetch(request);
+
+addEventListener('install', (event) => event.waitUntil(keepRelease()));
+addEventListener('activate', (event) => event.waitUntil(dropOlderReleases()));
+addEventListener('fetch', (event) => {
+  event.respondWith(event.request.mode === 'navigate' ? frontPage(event.request) : file(event.request));
+});

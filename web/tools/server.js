@@ -1,0 +1,30 @@
+import {createHash} from 'node:crypto';
+import {once} from 'node:events';
+import {createServer} from 'node:http';
+import {extname} from 'node:path';
+
+const TYPES = {
+  '.css': 'text/css',
+  '.html': 'text/html',
+  '.js': 'text/javascript',
+  '.png': 'image/png',
+  '.ttf': 'font/ttf',
+  '.webmanifest': 'application/manifest+json',
+};
+
+/** Serves `files`, a map from paths to bytes, to this machine alone. Port 0 is any that is free. */
+export async function serve(files, port) {
+  const server = createServer((request, response) => {
+    const path = request.url.split('?')[0].slice(1) || 'index.html';
+    if (!files.has(path)) return response.writeHead(404).end();
+    const tag = `"${createHash('sha1').update(files.get(path)).digest('hex')}"`;
+    const headers = {'Content-Type': TYPES[extname(path)] ?? 'application/octet-stream', 'Cache-Control': 'no-cache', ETag: tag};
+    if (request.headers['if-none-match'] === tag) return response.writeHead(304, headers).end();
+    response.writeHead(200, headers).end(files.get(path));
+  });
+  await once(server.listen(port, '127.0.0.1'), 'listening');
+  return {
+    address: `http://127.0.0.1:${server.address().port}/`,
+    stop: () => server.close().closeAllConnections(),
+  };
+}
