@@ -105,7 +105,9 @@ void main() {
   float aboveEdge = mix(aUv0.y, 1.0 - aUv0.y, _SwitchDir) - (1.0 - _RevealObject);
   Vertex world = ToWorld(Smoothed(LocalVertex(), aboveEdge));
   bool oval = ribbon && abs(aTangent.w) < 1.0;
-  if (ribbon) world = Rippled(oval ? AsLock(WorldVertex(), aTangent.w) : AsHanging(WorldVertex()));
+  // WebGL has no ?: for structures.
+  if (oval) world = Rippled(AsLock(WorldVertex(), aTangent.w));
+  else if (ribbon) world = Rippled(AsHanging(WorldVertex()));
   vec3 fromHead = world.position - _CenterPos.xyz;
   vec2 place = ribbon ? RibbonPlace(fromHead) : aUv1;
   float lock = ribbon ? 0.5 : Random(place.x);
