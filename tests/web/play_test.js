@@ -55,6 +55,7 @@ phoneTest('the first stage is played by touch, and is kept for a start without t
   await page.addInitScript(watchTheDevice);
   await phone.launch();
   await phone.untilSalonIsDrawn();
+  assert.ok(await page.evaluate(() => game.host.checkMaterials()) > 0);
   const goldBefore = (await phone.saved()).Gold_Amount ?? 0;
   await playFirstStage(phone);
 
@@ -82,20 +83,21 @@ phoneTest('the page behaves as an app', {locale: 'de-AT'}, async (phone) => {
   assert.equal((await phone.saved()).LANG, 'de-de');
   assert.deepEqual((await devTools.send('Page.getAppManifest')).errors, []);
 
-  const gear = await phone.untilOffered('SettingsOpenButton');
-  await devTools.send('Emulation.setSafeAreaInsetsOverride', {insets: {top: 100}});
+  const start = await phone.untilOffered('StartGameButton');
+  await devTools.send('Emulation.setSafeAreaInsetsOverride', {insets: {bottom: 240}});
   await phone.frames(4);
-  assert.ok(gear.y < 100 && (await phone.untilOffered('SettingsOpenButton')).y > 100, 'the interface avoids the notch');
+  assert.ok(start.y > 480 && (await phone.untilOffered('StartGameButton')).y < 480, 'the interface keeps to the safe area');
+  await devTools.send('Emulation.setSafeAreaInsetsOverride', {insets: {}});
 
-  await phone.tap(await phone.untilOffered('SettingsOpenButton'));
+  assert.equal(await page.evaluate(() => seen.audio), null);
+  await phone.tap({x: 180, y: 300});
   await phone.until(() => seen.loudest > 0.01);
 
-  // Twice, since the first must not use the gesture up.
-  await phone.untilOffered('WindowCloseButton');
-  await phone.goBack();
-  await phone.untilOffered('SettingsOpenButton');
-  await phone.goBack();
-  await phone.untilOffered('QuitGameButton');
+  // Again and again, since it must not use itself up.
+  for (const button of ['QuitGameButton', 'StartGameButton', 'QuitGameButton']) {
+    await phone.goBack();
+    await phone.untilOffered(button);
+  }
 
   const frames = await page.evaluate(setHidden, true);
   await phone.until(() => seen.audio.state === 'suspended');

@@ -11,11 +11,11 @@ const PAUSE_BETWEEN_PULSES_MILLISECONDS = 60;
 /** Runs the program (see src/platform/host/web) whenever it can be seen, and stands between it and the browser. */
 export class Game {
   program;
+  host;
   /** How many of the display's frames it has run for. */
   frames = 0;
 
   #screen;
-  #host;
   #speakers;
   #keyboard;
   #nextFrame = null;
@@ -39,10 +39,10 @@ export class Game {
       if (path.startsWith('content/')) this.#mount(path, bytes);
     }
     this.#keyboard = new Keyboard(this);
-    this.#host = this.program.launch('/content', crypto.getRandomValues(new Uint32Array(1))[0]);
-    if (this.#host.state === this.program.State.Failed) return this.#end('failed');
+    this.host = this.program.launch('/content', crypto.getRandomValues(new Uint32Array(1))[0]);
+    if (this.host.state === this.program.State.Failed) return this.#end('failed');
 
-    this.#speakers = new Speakers(this.program.sampleRate, (frames) => this.#host.pullSound(frames));
+    this.#speakers = new Speakers(this.program.sampleRate, (frames) => this.host.pullSound(frames));
     listenForPointer(this, this.#screen);
     listenForBack(this);
     document.addEventListener('visibilitychange', () => this.#runOrPause());
@@ -72,7 +72,7 @@ export class Game {
   #setContextLost(lost) {
     this.#contextLost = lost;
     if (this.#ended) return;
-    this.#host?.loseContext();
+    this.host?.loseContext();
     lost ? showMessage('contextLost') : hideMessage();
     this.#runOrPause();
   }
@@ -94,7 +94,7 @@ export class Game {
     } else {
       cancelAnimationFrame(this.#nextFrame);
       this.#nextFrame = null;
-      this.#host.pause();
+      this.host.pause();
       this.#speakers.pause();
     }
   }
@@ -113,13 +113,13 @@ export class Game {
 
   #runFrame(milliseconds) {
     const change = this.#screen.fit();
-    if (change) this.#host.setScreen(...change);
-    this.#host.runFrame(milliseconds);
+    if (change) this.host.setScreen(...change);
+    this.host.runFrame(milliseconds);
     this.#speakers.feed(milliseconds);
     ++this.frames;
 
     const {Playing, Quit, Failed} = this.program.State;
-    const state = this.#host.state;
+    const state = this.host.state;
     if (state === Playing) raiseCurtain();
     if (state === Quit) this.#end('quit');
     if (state === Failed) this.#end('failed');

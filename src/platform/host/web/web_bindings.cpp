@@ -75,6 +75,7 @@ void BindWebHost() {
       .function("runFrame", &WebHost::RunFrame)
       .function("pause", &WebHost::Pause)
       .function("loseContext", &WebHost::LoseContext)
+      .function("checkMaterials", &WebHost::CheckMaterials)
       .function("pullSound", &WebHost::PullSound);
   emscripten::constant("sampleRate", kSampleRate);
   emscripten::function("offeredControls", &OfferedControls);

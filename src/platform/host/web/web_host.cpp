@@ -2,6 +2,7 @@
 
 #include <emscripten/html5.h>
 
+#include "platform/content/content.hpp"
 #include "platform/core/log.hpp"
 #include "platform/host/application.hpp"
 #include "platform/render/camera.hpp"
@@ -84,6 +85,17 @@ void WebHost::Pause() {
   _pacer.reset();
   _device.mixer.SetPaused(true);
   Input::Get().LoseFocus();
+}
+
+int WebHost::CheckMaterials() {
+  if (!_backend) _backend.emplace();
+  int count = 0;
+  for (const std::string& path : Content::ListFiles()) {
+    if (!path.starts_with("materials/")) continue;
+    Guarded(path, [&] { _backend->Prepare(*LoadAsset<Material>(path)); });
+    ++count;
+  }
+  return count;
 }
 
 JsValue WebHost::PullSound(int frames) {

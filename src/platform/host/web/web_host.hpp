@@ -35,6 +35,10 @@ class WebHost {
   /// The next stereo frames, interleaved. The array is good until the next call into the host.
   JsValue PullSound(int frames);
 
+  /// Compiles every material's shader, logs those that fail and returns how many materials there are. WebGL
+  /// refuses some of what OpenGL ES allows, and play alone would not reach every shader.
+  int CheckMaterials();
+
  private:
   void StepAndDraw(float seconds);
   void End(const std::exception& failure);
