@@ -1,6 +1,12 @@
 #include "services/windows/ui_service.hpp"
 
+#include "platform/content/id.hpp"
 namespace tresses {
+namespace {
+
+const auto kTransitionWindow = RequiredId<Window>("Transition");
+
+}  // namespace
 
 REGISTER_TYPE(UIConfig);
 REGISTER_TYPE(UICanvasView);
@@ -25,7 +31,7 @@ void UIService::RegisterCanvas(UICanvasView& canvasView) {
 }
 
 void UIService::ShowTransitionWindow() {
-  Window& window = GetWindow("Transition");
+  Window& window = GetWindow(kTransitionWindow);
   window.OpenInstantly();
   window.Close(_config->transitionEffectDuration);
 }

@@ -1,5 +1,6 @@
 #include "services/windows/window.hpp"
 
+#include "platform/content/id.hpp"
 #include "platform/store/store.hpp"
 
 namespace tresses {
@@ -17,6 +18,7 @@ REGISTER_TYPE(Window);
 
 void Window::Check(const Checker& check) const {
   check.That(Owner().Get<CanvasGroup>(), "", "a window needs a CanvasGroup on its object");
+  OfferId<Window>(id);
 }
 
 CanvasGroup& Window::Group() {
