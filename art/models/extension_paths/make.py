@@ -12,7 +12,12 @@ from models.strands import roots
 
 TEMPLATES = "templates/minigames"
 # Metres above the sheet.
-ROOT_LIFT, MARKER_LIFT = 0.003, 0.034
+ROOT_LIFT, MARKER_LIFT = 0.003, 0.027
+# Cameras look down a little, so a marker must stand this much higher to be seen on the braid.
+MARKER_RISE = 0.003
+# The order of the lists in configs/extension/strands.json. The tool carries the first, which is short enough to
+# clear the shoulders and to let the new strands show.
+ZONES = [zone for name in ("Side", "Middle", "Low", "High") for zone in roots.ZONES if zone.name == name]
 # The braid runs on past the first and last point by this share of its length.
 END_MARGIN = 0.045
 # The camera turns through this share of the tool's angle, so the tool is seen to cross the screen.
@@ -36,7 +41,7 @@ def zone_index(turn, elevation):
         spans = ((abs(turn), zone.turns), (elevation, zone.elevations))
         return sum(max(low - value, value - high, 0) for value, (low, high) in spans)
 
-    return min(range(len(roots.ZONES)), key=lambda index: outside(roots.ZONES[index]))
+    return min(range(len(ZONES)), key=lambda index: outside(ZONES[index]))
 
 
 def spawn_point(index, position, normal, inwards):
@@ -53,7 +58,7 @@ def spawn_point(index, position, normal, inwards):
         "overrides": {
             "Attach": {"rotation": rounded([0, turn_to_head, 0])},
             "Marker": {
-                "position": rounded(axes @ normal * (MARKER_LIFT - ROOT_LIFT)),
+                "position": rounded(axes @ (normal * (MARKER_LIFT - ROOT_LIFT) + UP * MARKER_RISE)),
                 "rotation": rounded([np.degrees(np.arcsin(normal[1])) / 2, turn_to_head + 90, 0]),
             },
         },

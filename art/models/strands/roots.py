@@ -25,7 +25,6 @@ class Zone:
                 yield root_at(180 + turn, elevation)
 
 
-# In the order of a spawn point's `hairStrandIndex`.
 ZONES = (
     Zone("Middle", (-15, 10), (0, 55), layer=0.011, lowest=0.47),
     Zone("Low", (-38, -15), (0, 45), layer=0.005, lowest=0.47),

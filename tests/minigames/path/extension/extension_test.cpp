@@ -28,7 +28,7 @@ TEST_P(ExtensionPathTest, OneHoldHitsEveryPointOnceAndInOrder) {
 
   host->frameSeconds = 1.0f / framesPerSecond;
   host->Press(kThumb);
-  EXPECT_NEAR(SecondsUntil(Game().OnGameEnd), 1 / Path().toolMoveSpeed, 0.3f);
+  EXPECT_NEAR(SecondsUntil(Game().OnGameEnd), 1 / Path().toolMoveSpeed, 0.4f);
   ASSERT_EQ(hit, all);
   EXPECT_EQ(MatchText(), "Match 100%");
 
@@ -43,9 +43,10 @@ TEST_P(ExtensionPathTest, OneHoldHitsEveryPointOnceAndInOrder) {
   }
 }
 
+// No frame is longer than a third of a second, so not even a stutter skips a point.
 INSTANTIATE_TEST_SUITE_P(Shipped, ExtensionPathTest,
                          testing::Combine(testing::Values("Smile", "Arch", "Wave"),
-                                          testing::Values(20, 60, 120)));
+                                          testing::Values(3, 20, 60, 120)));
 
 TEST_F(ExtensionTest, WrongStylesGreyOutAndCostNothing) {
   RunToChoice();
@@ -86,6 +87,8 @@ TEST_F(ExtensionTest, ToolAndCameraMoveOnlyWhileTheFingerIsDown) {
   RunToPlacing();
   host->Run(4);
   EXPECT_TRUE(Path().ftue->IsLive());
+  EXPECT_LT(Tool()->Owner().Forward().y, -0.2f);
+  EXPECT_THAT(Tool()->hairStrandPivot->Up(), IsNear(kUp));
   const auto yaw = [] { return Cameras().CameraView()->rotationTransform->Euler().y; };
   const float startYaw = yaw();
   EXPECT_NEAR(startYaw, 180 + Path().cameraConfig->cameraBounds->horizontalRange.x, 0.1f);
