@@ -6,7 +6,7 @@ import numpy as np
 from kit import curves, figure
 from kit.gltf import Node, write_model
 from kit.paths import CONTENT
-from kit.vectors import UP, normalized
+from kit.vectors import UP
 from models.extension_paths import braid, routes
 from models.strands import roots
 
@@ -79,8 +79,12 @@ def path_view(route, places):
 
 
 def braid_object(route):
-    renderer = {"mesh": f"models/extension_paths/{route.name}.glb#Braid", "materials": ["materials/hair/plum_rose.json"]}
-    return {"name": "Braid", "components": {"SkinnedMeshRenderer": renderer, "HairExtensionPathBraidsView": {"_meshRenderer": "."}}}
+    renderer = {
+        "mesh": f"models/extension_paths/{route.name}.glb#Braid",
+        "materials": ["materials/hair/plum_rose.json"],  # until the stage's hair colour replaces it
+    }
+    view = {"_meshRenderer": "."}
+    return {"name": "Braid", "components": {"SkinnedMeshRenderer": renderer, "HairExtensionPathBraidsView": view}}
 
 
 def guide_objects(lifted_points):
@@ -98,7 +102,8 @@ def write_template(route, points, normals):
     shares = np.linspace(END_MARGIN, 1 - END_MARGIN, route.points)
     places = curves.sample(points, shares)
     steps = np.round(shares * (len(points) - 1)).astype(int)
-    spawn_points = map(spawn_point, range(route.points), places, normalized(normals[steps]), routes.level_inwards(points)[steps])
+    inwards = routes.level_inwards(points)[steps]
+    spawn_points = map(spawn_point, range(route.points), places, normals[steps], inwards)
     children = [braid_object(route), *spawn_points, *guide_objects(points + normals * MARKER_LIFT)]
     # She is seated and faces the mirror.
     root = {"name": f"{route.id}Path", "position": rounded(figure.SEATED_HEAD), "rotation": [0, 180, 0]}
