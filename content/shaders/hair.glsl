@@ -102,9 +102,10 @@ void Light(Vertex world, Dye dye, float lock, float open) {
 
 void main() {
   bool ribbon = aOcclusion > 0.998;  // no part of a style is baked quite open
-  float aboveEdge = mix(aUv0.y, 1.0 - aUv0.y, _SwitchDir) - (1.0 - _RevealObject);
-  Vertex world = ToWorld(Smoothed(LocalVertex(), aboveEdge));
   bool oval = ribbon && abs(aTangent.w) < 1.0;
+  // A single lock is always wiped towards its root: its tip alone would hang in the air.
+  float aboveEdge = mix(aUv0.y, 1.0 - aUv0.y, oval ? 0.0 : _SwitchDir) - (1.0 - _RevealObject);
+  Vertex world = ToWorld(Smoothed(LocalVertex(), aboveEdge));
   // WebGL has no ?: for structures.
   if (oval) world = Rippled(AsLock(WorldVertex(), aTangent.w));
   else if (ribbon) world = Rippled(AsHanging(WorldVertex()));

@@ -5,7 +5,7 @@ from kit import curves
 from kit.vectors import FORWARD, length, normalized, smoothstep, stack
 from models.strands import roots
 
-WIDTH = 0.062
+WIDTH = 0.07
 STEP = 0.005
 # Each lock is turned about its length, so that a row overlaps as shingles do and does not cut through itself.
 SHINGLE = np.radians(17)
@@ -31,7 +31,7 @@ def spine(style, zone):
     heights = np.mean(_root_heights(zone)) - drops
     swell = smoothstep(0, 0.09, drops) * smoothstep(0.06, 0.06 - wavelength(style), heights)
     phases = -heights * 2 * np.pi / wavelength(style)
-    sideways = 0.8 * (style.wave + 0.6 * style.bounce) * swell * np.sin(phases)
+    sideways = 0.68 * (style.wave + 0.6 * style.bounce) * swell * np.sin(phases)
     # Even the sleekest lock has a little body: what hangs dead straight never catches the light.
     ripple = (0.005 + 0.42 * style.wave + 0.2 * style.bounce) * swell * (1 + np.sin(phases + 0.9))
     line = _curled(style, stack(sideways, -drops, -ripple))

@@ -38,8 +38,7 @@ class StrandView final : public Component {
   void OverrideLeftColor(Color color);
   void OverrideRightColor(Color color);
 
-  /// Wipes the strand in or out over a third of a second. With `direction` the tip shows longest, else the
-  /// root.
+  /// Wipes the strand in or out over a third of a second. `direction` is passed on to its shader.
   void SetIsRevealed(bool isReveled, bool direction);
   void HideInstantly();
   /// False switches the strand off; true does not bring it back.
