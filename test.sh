@@ -10,7 +10,7 @@ if [[ "${1:-}" == --web ]]; then
   command -v npm >/dev/null || scripts/install-packages.sh npm
   cd tests/web
   npm ci --no-audit --no-fund --prefer-offline
-  exec node --test --test-concurrency=1 --test-reporter=spec "${@:2}" ./*_test.js
+  exec node --test --test-reporter=spec "${@:2}" ./*_test.js
 fi
 scripts/install-packages.sh build test
 scripts/build.sh release

@@ -3,6 +3,7 @@ import assert from 'node:assert/strict';
 import {existsSync} from 'node:fs';
 import {delimiter, join} from 'node:path';
 import {after, before, test} from 'node:test';
+import {setTimeout as sleep} from 'node:timers/promises';
 import {fileURLToPath} from 'node:url';
 
 import {chromium} from 'playwright-core';
@@ -29,17 +30,24 @@ let browser;
 before(async () => browser = await chromium.launch({executablePath: findChromium(), args: FLAGS}));
 after(() => browser?.close());
 
+/** Says what was on the screen, which mostly tells what the test was waiting for. */
+async function giveUp(phone) {
+  await sleep(PATIENCE_MILLISECONDS, null, {ref: false});
+  const controls = await Promise.race([phone.controls().catch(() => []), sleep(5000, [])]);
+  assert.fail(`stuck, with these to tap: ${controls.map(({path, types}) => `${path} (${types})`).join('; ')}`);
+}
+
 /** A test on a new phone. `options` are Playwright's. It fails on any console error that it has not taken. */
 export function phoneTest(name, options, body) {
-  test(name, {timeout: 2 * PATIENCE_MILLISECONDS}, async (t) => {
+  test(name, async (t) => {
     const files = new Map(SITE);
     const server = await serve(files, 0);
     const context = await browser.newContext({...SCREEN, ...options});
     t.after(() => context.close().finally(server.stop));
-    context.setDefaultTimeout(PATIENCE_MILLISECONDS);
+    context.setDefaultTimeout(0);
     const page = await context.newPage();
     const phone = new Phone(page, await context.newCDPSession(page), server, files);
-    await Promise.race([body(phone), phone.firstFault]);
+    await Promise.race([body(phone), phone.firstFault, giveUp(phone)]);
   });
 }
 
@@ -141,6 +149,16 @@ class Phone {
 
   async tap(point) {
     await this.press(point);
+    await this.lift();
+    await this.frames(4);
+  }
+
+  /** The first finger moves away while the second comes down and lifts. */
+  async spreadTwoFingers(first, {x, y}) {
+    await this.press(first);
+    for (let step = 0; step < 4; ++step) {
+      await this.#touch(step ? 'touchMove' : 'touchStart', [{x: first.x, y: first.y - 60 * step, id: 0}, {x, y, id: 1}]);
+    }
     await this.lift();
     await this.frames(4);
   }

@@ -10,6 +10,9 @@ const MOST_DOWNLOAD_BYTES = 25e6;
 const WAY_ON = ['FinishTutorialButton', 'WindowCloseButton', 'StartGameButton', 'HairStyleSelectButton',
                 'EndComparisonButtonView', 'ClaimButton'];
 
+/** At the edge, so that a window which opens under the finger is not tapped by chance. */
+const NO_BUTTON = {x: 356, y: 400};
+
 /** Taps what leads on, and otherwise keeps a finger down, which moves the tool. It tries each style in turn. */
 async function playFirstStage(phone) {
   for (let taps = 0; !(await phone.saved()).CurrentStage;) {
@@ -18,7 +21,7 @@ async function playFirstStage(phone) {
     if (choices) {
       await phone.tap(choices[taps++ % choices.length]);
     } else {
-      await phone.press({x: 180, y: 360});
+      await phone.press(NO_BUTTON);
       await phone.frames(20);
     }
   }
@@ -71,8 +74,10 @@ phoneTest('the first stage is played by touch, and is kept for a start without t
   await phone.untilPlaying();
   // The first stage starts by itself, so it is a later one that waits for this button.
   await phone.untilOffered('StartGameButton');
-  const saved = await phone.saved();
-  assert.deepEqual([saved.CurrentStage, saved.Gold_Amount], [CurrentStage, Gold_Amount]);
+  const labels = await page.evaluate(() => game.program.activeLabels());
+  assert.ok(labels.some(({text}) => text === 'Level 2'));
+  const gold = labels.find(({types}) => types.includes('CurrentGoldAmountLabelView'));
+  assert.equal(gold.text.replace(/\D/g, ''), String(Gold_Amount));
 });
 
 phoneTest('the page behaves as an app', {locale: 'de-AT'}, async (phone) => {
@@ -88,9 +93,12 @@ phoneTest('the page behaves as an app', {locale: 'de-AT'}, async (phone) => {
   await phone.frames(4);
   assert.ok(start.y > 480 && (await phone.untilOffered('StartGameButton')).y < 480, 'the interface keeps to the safe area');
   await devTools.send('Emulation.setSafeAreaInsetsOverride', {insets: {}});
+  await phone.frames(4);
 
   assert.equal(await page.evaluate(() => seen.audio), null);
-  await phone.tap({x: 180, y: 300});
+  // The second finger must not start the stage, whose button is needed again below.
+  await phone.spreadTwoFingers(NO_BUTTON, await phone.untilOffered('StartGameButton'));
+  assert.deepEqual(await page.evaluate(() => [scrollX, scrollY, visualViewport.scale, `${getSelection()}`]), [0, 0, 1, '']);
   await phone.until(() => seen.loudest > 0.01);
 
   // Again and again, since it must not use itself up.

@@ -3,37 +3,11 @@
 #include <emscripten/bind.h>
 
 #include "platform/host/application.hpp"
+#include "platform/host/web/screen_reading.hpp"
 #include "platform/host/web/web_host.hpp"
-#include "platform/scene/scenes.hpp"
-#include "platform/ui/controls/offered.hpp"
-#include "platform/ui/ui.hpp"
 
 namespace tresses {
 namespace {
-
-JsValue Describe(const SceneObject& button, Vec2 pixel) {
-  JsValue types = JsValue::array();
-  for (const auto& component : button.Components()) {
-    const Component& part = *component;
-    types.call<void>("push", std::string(NameOf(typeid(part))));
-  }
-  JsValue description = JsValue::object();
-  description.set("path", button.Path());
-  description.set("types", types);
-  description.set("x", pixel.x);
-  description.set("y", pixel.y);
-  return description;
-}
-
-/// A canvas is only pixels to whatever drives the browser. This tells it what there is to tap.
-JsValue OfferedControls() {
-  JsValue controls = JsValue::array();
-  for (const Ref<Control>& control : Scenes::FindAll<Control>()) {
-    if (const auto pixel = Offered(control->Owner()))
-      controls.call<void>("push", Describe(control->Owner(), *pixel));
-  }
-  return controls;
-}
 
 void BindInput() {
   using emscripten::function;
@@ -79,6 +53,7 @@ void BindWebHost() {
       .function("pullSound", &WebHost::PullSound);
   emscripten::constant("sampleRate", kSampleRate);
   emscripten::function("offeredControls", &OfferedControls);
+  emscripten::function("activeLabels", &ActiveLabels);
   BindInput();
 }
 
