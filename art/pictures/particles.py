@@ -21,3 +21,5 @@ def pictures():
     yield centred("fx/puff", 64, group(cloud, filter=blur(1.2)))
     yield centred("fx/ring", 96, circle(0, 0, 47, radial((0.6, "#ffffff00"), (0.85, "#ffffff50"), (0.88, "#fff"),
                                                          (0.95, "#fff"), (1, "#ffffff00"))))
+    yield centred("fx/clipping", 48, path("M-3,-22 Q9,-2 -5,22 Q1,0 -3,-22Z", "#fff")
+                  + path("M4,-16 Q15,0 5,19 Q9,0 4,-16Z", "#d8d8d8"))

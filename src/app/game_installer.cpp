@@ -15,6 +15,7 @@
 #include "hair/model/hair_installer.hpp"
 #include "hair/strands/strands_config.hpp"
 #include "idle/interlude/idle_installer.hpp"
+#include "minigames/path/cutting/cutting_config.hpp"
 #include "minigames/path/extension/extension_installer.hpp"
 #include "platform/content/id.hpp"
 #include "services/ads/ads_service.hpp"
@@ -59,6 +60,7 @@ struct GameInstaller : Installer {
   StrandsInstaller strands;
   ToolsInstaller tools;
   HairExtensionPathInstaller hairExtension;
+  HairCuttingInstaller cutting;
 
   void InstallBindings(Container& container) override;
   void Check(const Checker&) const override { IdLedger::IncludeUsesFromCode(); }
@@ -90,7 +92,8 @@ struct GameInstaller : Installer {
           ads,
           strands,
           tools,
-          hairExtension)
+          hairExtension,
+          cutting)
   // clang-format on
 };
 

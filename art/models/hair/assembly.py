@@ -22,19 +22,19 @@ FULL_RAMP_LENGTH = 0.34
 def hanging_nodes(style, cap_lift):
     locks = hanging.locks_of(style)
     back, front = _with_heights(_meshes(locks.back)), _with_heights(_meshes(locks.front))
-    back, front = _shaded([merge(back, scalp.cap(cap_lift)), front])
+    back, front = shaded([merge(back, scalp.cap(cap_lift)), front])
     return [Node("Back", back), Node("Front", front)]
 
 
 def lifted_nodes():
     swept, bun = _meshes(lifted.swept_locks()), _meshes(lifted.bun_locks())
-    swept = _with_ramp(swept, 0.16 * (1 - swept.uv0[:, 1]) ** 2 + 0.2 * smoothstep(0.1, -0.12, swept.positions[:, 1]))
+    swept = with_ramp(swept, 0.16 * (1 - swept.uv0[:, 1]) ** 2 + 0.2 * smoothstep(0.1, -0.12, swept.positions[:, 1]))
     # The bun grows by its scale, so the wipe only tidies its top.
-    bun = _with_ramp(bun, 0.22 + 0.55 * (1 - bun.uv0[:, 1]))
+    bun = with_ramp(bun, 0.22 + 0.55 * (1 - bun.uv0[:, 1]))
     bun = bun.but(uv0=bun.uv0 * (1, 0.1) + (0, 0.9))
     placement = compose(lifted.BUN_BASE, lifted.BUN_ROTATION)
-    (swept,) = _shaded([merge(swept, scalp.cap(LIFTED_CAP))])
-    bun = _shaded([bun.transformed(placement)])[0].transformed(np.linalg.inv(placement))
+    (swept,) = shaded([merge(swept, scalp.cap(LIFTED_CAP))])
+    bun = shaded([bun.transformed(placement)])[0].transformed(np.linalg.inv(placement))
     return [Node("Swept", swept), Node("Bun", bun, translation=lifted.BUN_BASE, rotation=lifted.BUN_ROTATION)]
 
 
@@ -46,15 +46,15 @@ def _with_heights(mesh):
     drop = np.maximum(ROOT_HEIGHT - mesh.positions[:, 1], 0)
     by_height = drop / max(drop.max(), FULL_RAMP_LENGTH)
     by_length = (1 - mesh.uv0[:, 1]) ** 3 * smoothstep(0.2, 0.7, by_height)
-    return _with_ramp(mesh, 0.84 * by_height + 0.16 * by_length)
+    return with_ramp(mesh, 0.84 * by_height + 0.16 * by_length)
 
 
-def _with_ramp(mesh, grown):
+def with_ramp(mesh, grown):
     """`grown` is 0 where the hair has the colour of its roots and 1 where it has that of its tips."""
     return mesh.but(uv1=stack(mesh.uv1[:, 0], 1 - np.clip(grown, 0, 1)))
 
 
-def _shaded(meshes):
+def shaded(meshes):
     baked = occlusion.bake(meshes, OCCLUSION_REACH, [meshes, _figure_meshes()], rays=24, lift=0.001)
     limits = (np.minimum(mesh.occlusion, MOST_OPEN) for mesh in meshes)
     return [mesh.but(occlusion=np.minimum(mesh.occlusion, limit)) for mesh, limit in zip(baked, limits)]

@@ -2,6 +2,7 @@
 
 #include "flow/gameplay_states/gameplay_states_config.hpp"
 #include "flow/gameplay_states/mini_games.hpp"
+#include "hair/model/hair_base_view.hpp"
 
 namespace tresses {
 
@@ -24,6 +25,8 @@ void StageConfig::Check(const Checker& check) const {
              "finalHairStyles", "the choice must hold the final style");
   for (const EGameplayState state : states) {
     MiniGames::Audit(state, check, "states");
+    check.That(state != EGameplayState::HairCutting || !hairLifted->prefab->hairCuttingMeshes.empty(),
+               "hairLifted", "the scissors need a style that they can cut");
     IdLedger::Use(typeid(GameplayStateData), EnumName(state), check, "states");
   }
 }

@@ -42,6 +42,7 @@ void HairBaseView::ToggleGradient(int value) {
 
 void HairBaseView::Reset() {
   transformCached = gameObjectCached = Owner();
+  hairCuttingMeshes = Owner().GetAllInChildren<HairCuttingMesh>();
   strands.clear();
   additionalRenderers.clear();
   for (const Ref<Renderer>& renderer : Owner().GetAllInChildren<Renderer>()) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "hair/cutting/hair_cutting_mesh.hpp"
 #include "hair/strands/strand_view.hpp"
 #include "platform/render/renderer.hpp"
 
@@ -24,6 +25,8 @@ class HairBaseView final : public Component {
   std::vector<Ref<Renderer>> additionalRenderers;
   /// These take the colour, and show whenever the style does.
   std::vector<Ref<Renderer>> colorOnlyRenderers;
+  /// What the scissors can shorten.
+  std::vector<Ref<HairCuttingMesh>> hairCuttingMeshes;
 
   void Initialize(const Asset<Material>& material, bool replaceOnlyFirstMaterial);
   /// From 0 to 1. A style that is all but hidden is switched off.
@@ -34,7 +37,7 @@ class HairBaseView final : public Component {
   void Reset();
 
   REFLECT(HairBaseView, transformCached, gameObjectCached, strands, additionalRenderers, colorOnlyRenderers,
-          Reset)
+          hairCuttingMeshes, Reset)
 };
 
 }  // namespace tresses
