@@ -17,6 +17,7 @@
 #include "idle/interlude/idle_installer.hpp"
 #include "minigames/path/cutting/cutting_config.hpp"
 #include "minigames/path/extension/extension_installer.hpp"
+#include "minigames/styling/coloring/coloring_config.hpp"
 #include "platform/content/id.hpp"
 #include "services/ads/ads_service.hpp"
 #include "services/announcements/announcements_installer.hpp"
@@ -61,9 +62,10 @@ struct GameInstaller : Installer {
   ToolsInstaller tools;
   HairExtensionPathInstaller hairExtension;
   HairCuttingInstaller cutting;
+  HairColoringInstaller coloring;
 
   void InstallBindings(Container& container) override;
-  void Check(const Checker&) const override { IdLedger::IncludeUsesFromCode(); }
+  void Check(const Checker&) const override;
 
   // clang-format off
   REFLECT(GameInstaller,
@@ -93,11 +95,30 @@ struct GameInstaller : Installer {
           strands,
           tools,
           hairExtension,
-          cutting)
+          cutting,
+          coloring)
   // clang-format on
 };
 
 REGISTER_TYPE(GameInstaller);
+
+/// Only here are both the stages and the games known. A feature's config that has a `CheckStage` is asked
+/// about every stage.
+void GameInstaller::Check(const Checker&) const {
+  IdLedger::IncludeUsesFromCode();
+  if (!Content::Get().IsAuditing()) return;
+  const auto audit = [](const auto& installer, const Asset<StageConfig>& stage) {
+    const Checker check(std::string(stage.Path()), "");
+    if constexpr (requires { installer.config->CheckStage(*stage, check); }) {
+      Content::Get().Audit([config = installer.config, stage, check] { config->CheckStage(*stage, check); });
+    }
+  };
+  for (const Asset<StagesSet>& set : stages.stagesSets) {
+    for (const Asset<StageConfig>& stage : set->stages) {
+      ForEachField<GameInstaller>([&](auto feature) { audit(this->*feature.pointer, stage); });
+    }
+  }
+}
 
 void GameInstaller::InstallBindings(Container& container) {
   ForEachField<GameInstaller>([&](auto feature) { (this->*feature.pointer).InstallBindings(container); });

@@ -109,7 +109,7 @@ TEST_F(HairShaderTest, EachPropertyChangesThePictureAsItShould) {
        "RR BB"},
       {"half and half", R"("_Gradient": 1, "_GradientMode": 1, "_Top": 0.5, "_MiddleSpread": 0.01,
           "_ColorBot": "#0000FF", "_ColorSpecular3": "#4040FF")",
-       "RB RB"},
+       "BR BR"},
       {"roots of an extension", R"("_ColrorBot": "#0000FF")", "BB RR"},
       {"bands", R"("_Colors": ["#00FF00", "#0000FF"], "_ColorsAmount": 2)", "RR BG"},
       {"blinking", R"("_ShouldBlink": 1)", "WW WW"},

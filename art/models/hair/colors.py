@@ -26,6 +26,9 @@ COLORS = (
     HairColor("ocean", "#2064DC", "#BCE8FF", ("#2688F0", "#3CB0FA", "#8EE0FF")),
     HairColor("emerald", "#0E8A56", "#C4FFD8", ("#16A462", "#3CC472", "#A0E68A")),
     HairColor("indigo", "#3E2496", "#D0BEFF", ("#5A26B8", "#9430CE", "#E060DC")),
+    HairColor("lilac", "#A470F4", "#F0E0FF", ("#B486F8", "#C69EFC", "#DEC2FF")),
+    HairColor("sky", "#48ACF8", "#DCF4FF", ("#60BCFC", "#82CEFF", "#B4E6FF")),
+    HairColor("mint", "#3CD2AC", "#DCFFF2", ("#56DEB8", "#7CEAC8", "#B0F6DE")),
 )
 
 

@@ -6,7 +6,7 @@ uniform vec4 _ColorSpecular = "#FFC4DA";
 uniform vec4 _Ramp[4];
 
 uniform float _Gradient = 0;      // 1 once the hair is dyed
-uniform float _GradientMode = 0;  // 0: the second colour lies below the first; 1: on her right
+uniform float _GradientMode = 0;  // 0: the second colour lies below the first; 1: to the right, for one who faces her
 uniform vec4 _ColorMid = "#FFFFFF";
 uniform vec4 _ColorSpecular2 = "#FFFFFF";
 uniform vec4 _ColorBot = "#FFFFFF";
@@ -71,7 +71,7 @@ float Highlighted(Place place) {
 
 Dye Dyed(Place place) {
   Dye first = Dye(_Color.rgb, _ColorSpecular.rgb);
-  if (_GradientMode > 0.5) return Melt(first, Dye(_ColorBot.rgb, _ColorSpecular3.rgb), PastTop(1.0 - place.around));
+  if (_GradientMode > 0.5) return Melt(first, Dye(_ColorBot.rgb, _ColorSpecular3.rgb), PastTop(place.around));
   float second = max(PastTop(place.grown + 0.07 * (place.strand - 0.5)), Highlighted(place));
   return Melt(first, Dye(_ColorMid.rgb, _ColorSpecular2.rgb), second);
 }

@@ -24,7 +24,8 @@ class StrandView final : public Component {
   bool useCollisions = false;
   /// Of two strands in one place, the lower gives way.
   int priority = 0;
-  /// Which of two dyes it takes when the hair is coloured half and half.
+  /// Which of two dyes it takes when the hair is coloured half and half. Left is +x, as one sees it who
+  /// faces her.
   bool isOnLeft = false;
 
   void SetUp(const StrandConfig& config);

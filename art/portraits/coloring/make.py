@@ -1,0 +1,113 @@
+"""The colouring game's style buttons, prompt icons and phone pictures, dyed as its config and requests say."""
+import json
+
+import numpy as np
+from PIL import Image
+
+from kit import png, svg
+from kit.paths import CONTENT
+from kit.vectors import smoothstep
+from models.hair import styles
+from portraits.studio import FROM_FRONT, portrait, reference
+
+OUTPUT = CONTENT / "pictures/coloring"
+HAIRSTYLES = {style.id: style for style in styles.FINAL}
+SAMPLE_HAIR = HAIRSTYLES["Rose_Side_Waves"]
+# In pixels. A button's name is written below its portrait.
+BUTTON_SIZE, PORTRAIT_SIZE, ZONE_SIZE = (184, 300), (184, 250), (128, 128)
+INK = (138, 92, 201)
+WHITE, BLACK = ({"topColor": color, "specColor": "#FEFEFE"} for color in ("#FFFFFF", "#000000"))
+
+
+def read(path):
+    return json.loads((CONTENT / path).read_text())
+
+
+COLOR_DATA = read("configs/coloring.json")["colorData"]
+GRADIENTS = {"Solid": "solid", "Balayage": "solid", "HalfNHalf": "halfNHalf", "Ombre": "ombre"}
+
+
+def dyed(style_id, first, second=None):
+    """The material that the game makes of two colour configs."""
+    gradient = COLOR_DATA[f"{GRADIENTS[style_id]}GradientData"]
+    second = second or first
+    return {"shader": "shaders/hair.glsl", "properties": {
+        "_Gradient": 1, "_GradientMode": int(gradient.get("isVerticleGradient", False)),
+        "_Top": gradient["gradientPos"], "_MiddleSpread": gradient["middleSpread"],
+        "_Mid": gradient.get("midPos", 0), "_Bottom": gradient.get("botPos", 0),
+        "_Color": first["topColor"], "_ColorSpecular": first["specColor"],
+        "_ColorMid": second["topColor"], "_ColorSpecular2": second["specColor"],
+        "_ColorBot": second["topColor"], "_ColorSpecular3": second["specColor"],
+    }}
+
+
+def bust(style_id, *color_names):
+    colors = (read(f"configs/hair/colors/{name}.json") for name in color_names)
+    return np.array(portrait(SAMPLE_HAIR, PORTRAIT_SIZE, -4, 0.54, dyed(style_id, *colors)))
+
+
+def button(pixels):
+    """A bust on a rounded card, fading out above the name."""
+    card = svg.rasterise(svg.rect(0, 0, *BUTTON_SIZE, 36, svg.vertical("#e2d2fd", "#f1e8ff")), *BUTTON_SIZE, 1, (0, 0))
+    pixels[..., 3] = np.rint(pixels[..., 3] * smoothstep(1, 0.9, np.linspace(0, 1, len(pixels)))[:, None])
+    picture = Image.fromarray(card)
+    picture.alpha_composite(Image.fromarray(pixels), (0, 4))
+    return np.array(picture)
+
+
+def locked():
+    """Her shadow, behind a padlock."""
+    pixels = bust("Solid", "lilac")
+    pixels[..., :3] = (198, 178, 238)
+    lock = np.array(Image.open(CONTENT / "pictures/icons/lock.png").convert("RGBA").resize((104, 104), Image.LANCZOS))
+    lock[..., :3] = INK
+    picture = Image.fromarray(pixels)
+    picture.alpha_composite(Image.fromarray(lock), (40, 78))
+    return button(np.array(picture))
+
+
+def from_behind(style_id, first, second):
+    """The hair alone, mirrored so that its sides are as from the front. Brightness and alpha, from 0 to 1."""
+    picture = portrait(SAMPLE_HAIR, ZONE_SIZE, 180, 0.52, dyed(style_id, first, second), customer=None)
+    pixels = np.array(picture)[:, ::-1] / 255
+    return pixels[..., :3].mean(axis=-1), pixels[..., 3]
+
+
+def zones(style_id, second=BLACK):
+    """Where the first colour lands, and where the second: white hair to be tinted, and faint elsewhere."""
+    light, alpha = from_behind(style_id, WHITE, WHITE)
+    first = smoothstep(0.4, 0.85, from_behind(style_id, WHITE, second)[0] / np.maximum(light, 0.01))
+    shade = np.clip(0.35 + 0.65 * light / np.percentile(light[alpha > 0.9], 75), 0, 1)
+    return [np.rint(np.dstack([shade, shade, shade, alpha * (0.16 + 0.84 * share)]) * 255).astype(np.uint8)
+            for share in (first, 1 - first)]
+
+
+def write_phone_pictures():
+    for path in sorted((CONTENT / "configs/stages").glob("*.json")):
+        stage = read(path)
+        request = read(stage["customerRequest"]) if "customerRequest" in stage else {}
+        if request.get("promptState") == "HairColoring" and "phoneSprite" in request:
+            material = dyed(request["conditionId"], *map(read, request["colorIds"]))
+            hairstyle = HAIRSTYLES[read(stage["hairFinal"])["id"]]
+            reference(hairstyle, FROM_FRONT, material).save(CONTENT / request["phoneSprite"], optimize=True)
+
+
+def main():
+    pictures = {
+        "solid": button(bust("Solid", "bubblegum")),
+        "ombre": button(bust("Ombre", "indigo", "bubblegum")),
+        "balayage": button(bust("Balayage", "chocolate", "honey")),
+        "half_n_half": button(bust("HalfNHalf", "sky", "bubblegum")),
+        "locked": locked(),
+        "zone_all": zones("Solid", second=WHITE)[0],
+    }
+    for style_id, names in (("Ombre", ("top", "down")), ("Balayage", ("base", "highlights")),
+                            ("HalfNHalf", ("left", "right"))):
+        pictures.update(zip((f"zone_{name}" for name in names), zones(style_id)))
+    for name, pixels in pictures.items():
+        png.write(OUTPUT / f"{name}.png", pixels)
+    write_phone_pictures()
+
+
+if __name__ == "__main__":
+    main()

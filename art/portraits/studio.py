@@ -1,0 +1,58 @@
+"""Photographs of a customer's hair, taken by the game's own renderer. Needs build/release/tresses-snapshot."""
+import json
+import subprocess
+import tempfile
+from pathlib import Path
+
+import numpy as np
+from PIL import Image
+
+from kit import figure, palette
+from kit.paths import CONTENT
+from kit.vectors import UP, direction, length, smoothstep, stack
+
+SNAPSHOT = CONTENT.parent / "build/release/tresses-snapshot"
+CUSTOMER = "models/customers/mia.glb"
+MATERIAL = "materials/hair/caramel.json"
+REFERENCE_SIZE = (300, 400)
+SUPERSAMPLING = 3
+DISTANCE = 2.5  # metres
+FROM_FRONT = -14  # degrees
+CROWN = 0.25  # a little above the highest hair, from the head's centre
+
+
+def portrait(style, size, yaw, bottom, material=MATERIAL, customer=CUSTOMER):
+    """The customer from her crown down to `bottom` metres below her head's centre, on nothing.
+
+    `material` is a path or the material itself. Without a `customer` the hair stands alone.
+    """
+    colored = {"components": {"MeshRenderer": {"materials": [material]}}}
+    hair = {
+        "template": f"models/{style.model}.glb",
+        "position": figure.STANDING_HEAD.tolist(),
+        "overrides": {"Back": colored, "Front": colored},
+    }
+    target = figure.STANDING_HEAD + UP * (CROWN - bottom) / 2
+    options = {
+        "from": ",".join(map(str, target + direction(yaw, 4) * DISTANCE)),
+        "at": ",".join(map(str, target)),
+        "fov": np.degrees(2 * np.arctan((CROWN + bottom) / 2 / DISTANCE)),
+        "size": f"{size[0] * SUPERSAMPLING}x{size[1] * SUPERSAMPLING}",
+    }
+    with tempfile.TemporaryDirectory() as folder:
+        output = Path(folder) / "portrait.png"
+        flags = [f"--{name}={value}" for name, value in options.items()]
+        subjects = filter(None, (customer, json.dumps(hair)))
+        command = [SNAPSHOT, *subjects, "--transparent", "-o", output, *flags]
+        subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
+        return Image.open(output).convert("RGBA").resize(size, Image.LANCZOS)
+
+
+def reference(style, yaw, material=MATERIAL):
+    """A studio photograph, in 256 colours to keep the file small."""
+    width, height = REFERENCE_SIZE
+    from_middle = length(stack(np.linspace(-1, 1, width)[None], np.linspace(-1, 1.4, height)[:, None]))
+    glow = palette.mix(palette.WHITE, palette.FRAME, smoothstep(0.4, 1.5, from_middle))
+    backdrop = Image.fromarray(np.rint(palette.to_srgb(glow) * 255).astype(np.uint8)).convert("RGBA")
+    picture = Image.alpha_composite(backdrop, portrait(style, REFERENCE_SIZE, yaw, 0.58, material))
+    return picture.convert("RGB").quantize(256, Image.LIBIMAGEQUANT)
