@@ -10,29 +10,31 @@
 namespace tresses {
 namespace {
 
-/// One sweep of the scissors through all the hair of the bob. The slowest frame is in processor time, so that
-/// a busy machine does not count.
+/// Steps a frame and returns its milliseconds of processor time, so that a busy machine does not count.
+double TimedStep(HeadlessHost& host) {
+  const std::clock_t start = std::clock();
+  host.Step();
+  return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+/// One sweep of the scissors through all the hair of the bob, and the frame that first loads the game.
 void CuttingSweep(benchmark::State& state) {
-  EngineOptions options{ContentFolders()};
-  options.contentFolders.insert(options.contentFolders.begin(),
-                                options.contentFolders.back().parent_path() / "tests/fixtures/cutting");
-  HeadlessHost host(options);
+  constexpr int kMostFramesToBegin = 1800;
+  const std::filesystem::path content = ContentFolders().front();
+  HeadlessHost host({{content.parent_path() / "tests/fixtures/cutting", content}});
   host.engine.Launch();
   host.RunUntil([] { return Scenes::IsLoaded("Studio"); }, 10);
+
   const auto& game = Scenes::Services().Resolve<IHairCuttingService>();
-  if (!host.RunUntil([&] { return static_cast<bool>(game.PathView()); }, 30)) {
-    return state.SkipWithError("the game never began");
-  }
+  for (int i = 0; i < kMostFramesToBegin && !game.PathView(); ++i)
+    state.counters["first_ms"] = TimedStep(host);
+  if (!game.PathView()) return state.SkipWithError("the game never began");
   host.Press({200, 300});
   host.MoveTo({400, 300});
 
-  std::clock_t slowest = 0;
-  for (auto frame : state) {
-    const std::clock_t start = std::clock();
-    host.Step();
-    slowest = std::max(slowest, std::clock() - start);
-  }
-  state.counters["slowest_ms"] = 1000.0 * static_cast<double>(slowest) / CLOCKS_PER_SEC;
+  double slowest = 0;
+  for (auto frame : state) slowest = std::max(slowest, TimedStep(host));
+  state.counters["slowest_ms"] = slowest;
 }
 BENCHMARK(CuttingSweep)->Iterations(270)->Unit(benchmark::kMicrosecond);
 
