@@ -7,7 +7,8 @@ namespace {
 
 /// Cells start and end on whole pixels of the smallest level, so that no level mixes two of them.
 constexpr int kGrid = 1 << (Atlas::kLevels - 1);
-constexpr int kPictureGutter = kGrid / 2;
+/// Filtering reaches this far beyond a picture or a glyph, and must not find its neighbour there.
+constexpr int kGutter = kGrid / 2;
 constexpr int kLargestPicture = 600 * 600;  // pixels
 /// A picture can be drawn from its own texture, but a glyph cannot, so pictures leave them some room.
 constexpr int kPictureCeiling = Atlas::kSide - 192;
@@ -63,7 +64,7 @@ std::optional<Box> Atlas::PlaceOf(const Asset<Texture>& picture) {
   const Image& image = picture->Pixels();
   const bool suits = !image.bytes.empty() && image.format == EPixelFormat::Rgba8 &&
                      image.size.x * image.size.y <= kLargestPicture;
-  const std::optional<Box> place = suits ? Add(image, kPictureGutter, kPictureCeiling) : std::nullopt;
+  const std::optional<Box> place = suits ? Add(image, kGutter, kPictureCeiling) : std::nullopt;
   _pictures.emplace(picture.Path(), place);
   return place;
 }
@@ -76,7 +77,7 @@ std::optional<Box> Atlas::PlaceOfGlyph(int glyph) {
   if (field.values.empty()) return {};
   Image image = WhiteImage(field.size);
   for (size_t i = 0; i < field.values.size(); ++i) image.bytes[4 * i + 3] = field.values[i];
-  return entry->second = Add(image, 0, kSide);
+  return entry->second = Add(image, kGutter, kSide);
 }
 
 std::optional<Box> Atlas::Add(const Image& image, int gutter, int ceiling) {
