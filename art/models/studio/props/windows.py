@@ -22,10 +22,10 @@ def window(view_position, curtain_color):
     frame = beading(outline, 0.048, 0.015, closed=False, sides=5)
     woodwork = [sill, frame, *(beading(bar, 0.017, 0.015, False, 4) for bar in bars)]
     view = paintings.window_view(outline, view_position).moved(0, 0, 0.008)
-    return [view, [gloss(part, palette.WHITE) for part in woodwork], _curtains(curtain_color)]
+    return [view, [gloss(part, palette.WHITE) for part in woodwork], curtains(curtain_color)]
 
 
-def _curtains(color):
+def curtains(color):
     reach = RADIUS + 0.3
     pole = shapes.tube(stack([-reach, reach], POLE_HEIGHT, 0.1), 0.014, 5)
     finial = shapes.ball(0.034, 6, 4).moved(reach, POLE_HEIGHT, 0.1)
