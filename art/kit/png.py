@@ -40,3 +40,16 @@ def write(path, pixels):
     path.parent.mkdir(parents=True, exist_ok=True)
     opaque = (pixels[..., 3] == 255).all()
     Image.fromarray(pixels[..., :3] if opaque else bleed(pixels)).save(path, optimize=True)
+
+
+def write_paletted(path, pixels):
+    """Saves it in 256 colours, at about a third of the size. All transparent pixels take the colour of the outline."""
+    path = Path(path)
+    path.parent.mkdir(parents=True, exist_ok=True)
+    picture = Image.fromarray(pixels).quantize(256, Image.LIBIMAGEQUANT)
+    entries = np.reshape(picture.getpalette("RGBA"), (-1, 4))
+    on_edge = (pixels[..., 3] > 0) & (pixels[..., 3] < 255)
+    if on_edge.any():
+        entries[entries[:, 3] == 0, :3] = np.average(pixels[on_edge][:, :3], 0, pixels[on_edge][:, 3])
+    picture.putpalette(entries.ravel().tolist(), "RGBA")
+    picture.save(path, optimize=True)

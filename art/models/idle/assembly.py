@@ -24,7 +24,9 @@ def _baked(meshes, surroundings, max_area=0.12, seen_from=(layout.VIEW_MIN, layo
     # Cards blend in the order stored: every halo first, then the bulbs over them.
     rest.sort(key=lambda mesh: -mesh.uv1[0, 1] if mesh.material == finishes.GLOW else 0)
     seen = [mesh for mesh in (solids.facing(mesh, *seen_from) for mesh in furniture) if len(mesh.triangles)]
-    return [solids.bake(seen, Occluders([furniture, surroundings]), max_area, reach=0.22), rest]
+    unshaded = [mesh for mesh in seen if mesh.occlusion is None]
+    shaded = [mesh for mesh in seen if mesh.occlusion is not None]
+    return [solids.bake(unshaded, Occluders([furniture, surroundings]), max_area, reach=0.22), shaded, rest]
 
 
 def write_salon(name, salon):

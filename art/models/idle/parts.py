@@ -34,8 +34,8 @@ def pole(points, radius, color, sides=5):
 
 
 def cutout(outline, color, x=0, y=0, z=0.01):
-    """A flat shape that faces +z."""
-    return gloss(shapes.polygon(np.asarray(outline, float)).moved(x, y, z), color)
+    """A flat shape that faces +z. It is not baked: its few vertices would smear the shade of whatever lies on it."""
+    return gloss(shapes.polygon(np.asarray(outline, float)).moved(x, y, z), color).but(occlusion=1)
 
 
 def plaque(outline, depth, color, x=0, y=0, z=0):

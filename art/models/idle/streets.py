@@ -48,16 +48,17 @@ def paris():
              (("#FFB3D0", 3.2, 0.6, 1.3), ("#FFB3D0", -2.7, -3.7, 1.2), ("#FFC9DD", 3.6, -3.4, 1.4), ("#FFB3D0", -7.4, -1, 1.1))]
     cafe = [reception.cake_table(), [drum(0.17, 0.28, palette.CAPE, x, sides=10) for x in (-0.5, 0.5)]]
     gifts = [block((0.5, 0.2, 0.4), palette.PINK), drum(0.16, 0.16, palette.WHITE, y=0.2, sides=10)]
-    return [_road(("scales", "#F6E2DC", "#E3C6CE", 0.6), "#B7A9D9", max_x=END + 6), houses, trees,
+    return [_road(("scales", "#E6DCF2", "#CDBDE3", 0.6), "#ADA2D4", max_x=END + 6), houses, trees,
             at(cafe, -2.8, z=0.2, yaw=80, scale=1.1), at(outdoors.bush(palette.LEAF_LIGHT), -2.6, z=-1.6, yaw=60),
-            at(outdoors.street_lamp("#6F62B0"), 2.5, z=3.3), at(outdoors.car("#8FE0D2", gifts), 0.4, -0.1, 4.7)]
+            at(outdoors.street_lamp("#6F62B0"), 2.5, z=3.3), at(outdoors.car("#8FE0D2", gifts), -0.9, -0.1, 4.6)]
 
 
 def new_york():
     window = [_window(rectangle(0.62, 0.95), palette.CREAM), block((0.86, 0.1, 0.16), palette.CREAM, y=-0.64, z=0.06)]
     landing = [block((2.3, 0.06, 0.5), INK, z=0.25), pole([(-1.12, 0.45, 0.48), (1.12, 0.45, 0.48)], 0.025, INK, 4),
                [pole([(x, 0, 0.48), (x, 0.45, 0.48)], 0.016, INK, 3) for x in np.linspace(-1.1, 1.1, 9)],
-               pole([(-0.8, 0, 0.3), (0.6, 1.6, 0.3)], 0.05, INK, 4)]
+               [pole([(x, 0, 0.3), (x, 4, 0.3)], 0.02, INK, 3) for x in (-0.14, 0.14)],
+               [pole([(-0.14, y, 0.3), (0.14, y, 0.3)], 0.016, INK, 3) for y in np.arange(0.25, 3.5, 0.25)]]
     colors = (("#E58F7A", "#4FBF9A"), ("#9DA6DC", "#FFC53F"), ("#D9A583", "#F4566C"))
     houses = [at([_house(("bricks", wall, paler(wall, 0.45), 0.45), window, palette.CREAM, awning), at(landing, y=2.45)], x, z=HOUSES_Z)
               for x, (wall, awning) in zip(HOUSES_X, colors * 2)]
@@ -65,11 +66,11 @@ def new_york():
              (("#FFB257", 3.2, 0.6, 1.3), ("#FF9565", -2.7, -3.7, 1.2), ("#FFD061", 3.6, -3.4, 1.4))]
     cart = [block((0.9, 0.5, 0.5), "#E4E6F7", y=0.2, bevel=0.05), block((0.92, 0.14, 0.52), "#F4566C", y=0.38),
             [drum(0.16, 0.06, INK, sides=10).rotated(pitch=90).moved(x, 0.16, 0.25) for x in (-0.28, 0.28)], at(outdoors.parasol("#FFC53F"), scale=0.8)]
-    crossing = [decal(rounded(1.3, 0.28), palette.WHITE, -2.4, z, -0.085) for z in np.arange(4.25, 7.2, 0.52)]
+    crossing = [decal(rounded(1.3, 0.28), palette.WHITE, -3.0, z, -0.085) for z in np.arange(4.25, 7.2, 0.52)]
     checks = [cutout(rectangle(0.1, 0.06), INK, x, 0.37 + 0.06 * (index % 2), 0.465) for index, x in enumerate(np.linspace(-0.3, 0.3, 7))]
     taxi = [outdoors.car("#FFCB3D", block((0.36, 0.14, 0.16), palette.WHITE, bevel=0.04)), checks]
     return [_road(("slabs", "#DAD7EA", "#B9B4D4", 0.8), "#8A87B3"), houses, trees, crossing, at(cart, -3.0, z=-1.2, yaw=-70),
-            at(outdoors.hydrant(), -2.5, z=2.9), at(outdoors.street_lamp("#3E8F80"), 2.5, z=3.3), at(taxi, 0.4, -0.1, 4.7)]
+            at(outdoors.hydrant(), -2.5, z=2.9), at(outdoors.street_lamp("#3E8F80"), 2.5, z=3.3), at(taxi, -0.9, -0.1, 4.6)]
 
 
 def _beach_hut(color):
@@ -102,4 +103,4 @@ def miami():
     return [_road(("planks", "#F7DDBB", "#DDB48E", 0.36), "#A9B4D9", min_x=min_x, back=-3), sand, _sea(min_x, max_x), huts, palms,
             at(boat, 2.6, z=-10.6), at(outdoors.parasol(palette.PINK), 0.2, z=-6.6), at(outdoors.parasol(palette.CAPE), -3.0, z=-0.9, scale=0.8),
             blob(0.2, "#FF7D6B", -2.6, 0.2, 0.6, 10), at(outdoors.bush(palette.LEAF_LIGHT), 2.7, z=3.0),
-            at(outdoors.car("#FF9CBC", board), 0.4, -0.1, 4.7)]
+            at(outdoors.car("#FF9CBC", board), -0.9, -0.1, 4.6)]

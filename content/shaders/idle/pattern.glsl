@@ -72,7 +72,7 @@ vec3 Stains(vec2 metres) {
   vec2 ripple = sin(metres.yx * vec2(2.3, 1.9) + 1.3 * sin(metres * vec2(3.1, 2.7) + 1.0));
   float damp = ripple.x * ripple.y + 0.08 * sin(metres.x * 17.0) * sin(metres.y * 13.0);
   float stain = smoothstep(0.52, 0.58, damp) * (1.0 - 0.5 * smoothstep(0.58, 0.8, damp)) + 0.35 * damp;
-  return mix(vec3(1.0), vec3(0.74, 0.68, 0.6), stain);
+  return mix(vec3(1.0), vec3(0.8, 0.75, 0.7), stain);
 }
 
 void main() {

@@ -57,7 +57,7 @@ def garland(width, colors):
 def window(frame_color, view=("#E9FBF6", "#8FD4F4")):
     """Its origin is on the floor."""
     outline = outlines.arch(0.48, 0.95, 1.7, 11)
-    glass = shapes.polygon(outline).moved(0, 0, 0.015)
+    glass = cutout(outline, palette.WHITE, z=0.015)
     bars = ([(0, 0.95), (0, 2.18)], [(-0.48, 1.65), (0.48, 1.65)])
     woodwork = [beading(outline, 0.05, 0.02, sides=4), *(beading(np.array(bar), 0.02, 0.02, False, 4) for bar in bars)]
     return [gloss(glass, palette.mix(*view, (glass.positions[:, 1] - 0.95) / 1.2)), [gloss(part, frame_color) for part in woodwork],

@@ -4,7 +4,7 @@ import numpy as np
 from kit import curves, outlines, palette, shapes
 from kit.mesh import placed
 from kit.vectors import direction, stack
-from models.idle.parts import CHROME, INK, WOOD, blob, block, cutout, deeper, drum, oval, paler, plaque, pole, shade
+from models.idle.parts import CHROME, INK, WOOD, blob, block, cutout, deeper, drum, oval, paler, plaque, pole, printed, shade
 from models.studio.finishes import bulb, gloss, gold
 from models.studio.layout import at
 
@@ -15,8 +15,17 @@ def _crown(radius, color, x, y, z, sides=10):
 
 
 def tree(color):
-    puffs = ((0.72, 0, 2.0, 0), (0.5, 0.52, 1.62, 0.15), (0.52, -0.5, 1.66, 0.12), (0.42, -0.05, 1.55, 0.52))
-    return [pole([(0, 0, 0), (0, 1.5, 0)], (0.13, 0.08), "#B9856A", 6), [_crown(radius, color, *place, 12) for radius, *place in puffs], shade(1.5, 1.5)]
+    """A cloud of puffs, speckled with blossom or leaves."""
+    rings = ((90, 1), (42, 5), (-4, 7))
+    outwards = [direction(360 * index / count + rise, rise) for rise, count in rings for index in range(count)]
+    crown = []
+    for index, way in enumerate(way for way in outwards if way[2] > -0.7):
+        puff = shapes.ball(0.34 + 0.04 * (index % 3), 9, 6).moved(way * (0.58, 0.55, 0.58) + (0, 1.7, 0))
+        puff = puff.keeping(puff.normals[puff.triangles].mean(1) @ (-0.35, 0.55, 0.75) > -0.45)
+        height = np.clip((puff.positions[:, 1] - 1.3) / 1.2, 0, 1)
+        tint = palette.mix(deeper(color, 0.35), paler(color, 0.1), 0.5 * height + 0.25 * (puff.normals[:, 1] + 1))
+        crown.append(printed(puff, "speckles", tint, paler(color, 0.45), 0.2))
+    return [pole([(0, 0, 0), (0, 1.6, 0)], (0.13, 0.08), "#B9856A", 6), crown, shade(1.5, 1.5)]
 
 
 def bush(color):

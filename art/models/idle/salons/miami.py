@@ -35,7 +35,7 @@ def _lounge():
 
 def _walls():
     return [
-        decorations.worn_walls(("worn_planks", "#B7BDB2", "#8E958E", 0.3), ("worn_stripes", "#A9A294", "#9A9385", 0.3)),
+        decorations.worn_walls(("worn_planks", "#CAD3CE", "#9EA8A5", 0.3), ("worn_stripes", "#C2BBB0", "#B0A99F", 0.3)),
         decorations.walls(("waves", "#9FE3F5", WHITE, 0.4), ("stripes", WHITE, "#5FA8EE", 0.3), LEMON,
                           ornaments.life_ring(CORAL), wall_decor.bunting),
         decorations.walls(("chevrons", "#FFC9A3", "#FFE3B8", 0.6), ("planks", "#E8BC7F", "#BF8C55", 0.1), MELON,
@@ -47,7 +47,7 @@ def _walls():
 
 def _floor():
     return [
-        decorations.worn_floor(("worn_checks", "#BDB5A3", "#A5A394", 0.8)),
+        decorations.worn_floor(("worn_checks", "#D9D1C2", "#BFBDB5", 0.8)),
         decorations.floor(("planks", "#FFF3E0", "#DCC2A8", 0.3), star(1.15, 14, 0.8), (PEACH, LEMON, BUTTER, WHITE)),
         decorations.floor(("speckles", "#FFE3DC", "#FFA9A0", 0.22), oval(2.0, 2.0, 36), (MELON, WHITE, "#FF6F85", "#FF93A3")),
         decorations.floor(("waves", "#6FD5EA", "#B5F0F5", 0.5), shell(1.05), (WHITE, FRAME, "#FFD9E4", WHITE)),

@@ -34,7 +34,7 @@ def _lounge():
 
 def _walls():
     return [
-        decorations.worn_walls(("worn_bricks", "#AD9A94", "#948884", 0.4), ("worn_slabs", "#A5A5A8", "#85838A", 0.36)),
+        decorations.worn_walls(("worn_bricks", "#C9B2AE", "#A89C9E", 0.4), ("worn_slabs", "#BDBDC7", "#9896A3", 0.36)),
         decorations.walls(("bricks", "#EE9680", "#FFE3D2", 0.4), ("bricks", WHITE, "#CFC8E0", 0.3), CREAM,
                           ornaments.records((CHERRY, CAB, CAPE)), wall_decor.fairy_lights),
         decorations.walls(("dots", "#FFDF70", WHITE, 0.26), ("checks", WHITE, NAVY, 0.34), CHERRY,
@@ -46,7 +46,7 @@ def _walls():
 
 def _floor():
     return [
-        decorations.worn_floor(("worn_slabs", "#ABA9AB", "#7F7C84", 0.9)),
+        decorations.worn_floor(("worn_slabs", "#C6C4CC", "#94919E", 0.9)),
         decorations.floor(("chevrons", "#EDB985", "#DDA06A", 0.6), rounded(1.6, 2.0, 0.2), (NAVY, WHITE, SKY, WHITE)),
         decorations.floor(("checks", "#FFF8F0", "#77739F", 0.8), oval(2.0, 2.0, 36), (CHERRY, WHITE, CHERRY, CAB)),
         decorations.floor(("trellis", "#6FCDB8", "#FFE7A8", 0.7), star(1.3, 5, 0.6), (CAB, WHITE, CHERRY, CAB)),

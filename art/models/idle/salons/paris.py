@@ -16,7 +16,7 @@ def build():
 
 def _styling():
     return [
-        decorations.worn_styling(oval(0.62, 0.84, 14), "#A9A08C"),
+        decorations.worn_styling(oval(0.62, 0.84, 14), "#93A6B5"),
         decorations.styling(mirrors.ribboned(PINK), mirrors.console(MINT), chairs.swivel(chairs.cameo, CAPE, WHITE), reception.trolley(MINT)),
         decorations.styling(mirrors.sweetheart(PINK), mirrors.dresser(FRAME), chairs.swivel(chairs.heart, ROSE, WHITE), reception.trolley(FRAME)),
         decorations.styling(mirrors.crowned(FRAME), mirrors.reeded(LAVENDER), chairs.swivel(chairs.fluted, CHAIR), seating.hood_chair(CHAIR)),
@@ -26,7 +26,7 @@ def _styling():
 def _lounge():
     table = reception.cake_table()
     return [
-        decorations.worn_lounge("#9C9A84"),
+        decorations.worn_lounge("#9FAE9A"),
         decorations.lounge(sofas.macarons(PINK, CAPE), table, reception.desk(MINT, PINK), reception.house_plant(FRAME)),
         decorations.lounge(sofas.shell_backed(CAPE, MINT), table, reception.desk(FRAME, CAPE, reeded=True), reception.house_plant(BUTTER)),
         decorations.lounge(sofas.settee(ROSE, WHITE), table, reception.desk(VIOLET, FRAME, reeded=True), lamps.floor_lamp(FRAME)),
@@ -35,7 +35,7 @@ def _lounge():
 
 def _walls():
     return [
-        decorations.worn_walls(("worn_stripes", "#C9BFAE", "#BDB2A2", 0.3), ("worn_planks", "#A79C90", "#82776F", 0.2)),
+        decorations.worn_walls(("worn_stripes", "#DED5CC", "#D0C5BE", 0.3), ("worn_planks", "#BDB3B3", "#968C90", 0.2)),
         decorations.walls(("stripes", "#BFF0E2", "#F2FFF8", 0.36), ("planks", WHITE, "#E5D5E6", 0.2), PINK,
                           ornaments.shelves(), wall_decor.bunting),
         decorations.walls(("hearts", "#FFCFDD", "#FFF4F4", 0.36), ("stripes", "#FF9CBC", "#FFB3CB", 0.16), WHITE,
@@ -48,7 +48,7 @@ def _walls():
 def _floor():
     doily = outlines.scalloped(oval(1.9, 1.9, 60), 16, 0.09)
     return [
-        decorations.worn_floor(("worn_planks", "#B3A08C", "#7C6C62", 0.3)),
+        decorations.worn_floor(("worn_planks", "#CDBBAB", "#968682", 0.3)),
         decorations.floor(("planks", "#FBD9B0", "#DDA676", 0.3), oval(1.8, 2.1, 36), (CAPE, WHITE, MINT, WHITE)),
         decorations.floor(("checks", "#FFF6F0", "#FFC2D4", 0.9), outlines.heart(2.2, 48), (ROSE, WHITE, PINK, FRAME)),
         decorations.floor(("trellis", "#F3EAFF", "#F5C56A", 0.7), doily, (VIOLET, BUTTER, LAVENDER, WHITE)),
