@@ -7,11 +7,12 @@ from PIL import Image
 from kit import png, svg
 from kit.paths import CONTENT
 from kit.vectors import smoothstep
+from models.cutting import cuts
 from models.hair import styles
 from portraits.studio import FROM_FRONT, portrait, reference
 
 OUTPUT = CONTENT / "pictures/coloring"
-HAIRSTYLES = {style.id: style for style in styles.FINAL}
+HAIRSTYLES = {style.id: style for style in (*styles.FINAL, *(cut.final for cut in cuts.CUTS))}
 SAMPLE_HAIR = HAIRSTYLES["Rose_Side_Waves"]
 # In pixels. A button's name is written below its portrait.
 BUTTON_SIZE, PORTRAIT_SIZE, ZONE_SIZE = (184, 300), (184, 250), (128, 128)
