@@ -3,13 +3,13 @@ from kit.svg import Definition, blur, circle, group, inside, line, path, place, 
 from pictures import hair
 from pictures.picture import Picture, centred
 from pictures.shapes import CHECK, around, bow, on_circle, star
-from pictures.style import (GOLD, GREEN, LILAC, PINK, PURPLE, RED, SKIN, bevelled, dome_gloss, glint, outlined,
-                            shadowed, slab)
+from pictures.style import (GOLD, GREEN, GREY, LILAC, PINK, PURPLE, RED, SKIN, bevelled, dome_gloss, glint,
+                            outlined, shadowed, slab)
 
 
-def _coin():
-    emblem = place(plump(star(12.5, 6.2), "#e08a0c", 4), y=0.5) + place(plump(star(12.5, 6.2), "#fff6bf", 4), y=-1)
-    return (shadowed(slab(-30, -32, 60, 64, 30, GOLD, 4), 1.6, 1.5) + circle(0, -2, 22, vertical("#f5a012", "#ffcf40"))
+def _coin(ramp=GOLD, recess=("#f5a012", "#ffcf40"), shade="#e08a0c", shine="#fff6bf"):
+    emblem = place(plump(star(12.5, 6.2), shade, 4), y=0.5) + place(plump(star(12.5, 6.2), shine, 4), y=-1)
+    return (shadowed(slab(-30, -32, 60, 64, 30, ramp, 4), 1.6, 1.5) + circle(0, -2, 22, vertical(*recess))
             + emblem + line("M-23,-14 A26,26 0 0 1 -9,-26.5", "#fff", 2.6, opacity=0.85))
 
 
@@ -70,6 +70,7 @@ def _hair_lock():
 
 def pictures():
     yield centred("ui/coin", 76, _coin())
+    yield centred("ui/coin_grey", 76, _coin(GREY, ("#9f98b3", "#c6c1d4"), "#8c85a3", "#f3f0fa"))
     yield centred("ui/star", 132, _full_star())
     yield centred("ui/star_empty", 132, _empty_star())
     yield centred("ui/tick", 80, _badge(GREEN, lambda colour: place(line(CHECK, colour, 11), scale=0.7)))

@@ -14,7 +14,15 @@
 #include "flow/tools/tools_config.hpp"
 #include "hair/model/hair_installer.hpp"
 #include "hair/strands/strands_config.hpp"
+#include "idle/ascension/idle_ascension_config.hpp"
+#include "idle/camera/idle_camera_installer.hpp"
+#include "idle/clients/idle_clients_service.hpp"
+#include "idle/hairs/idle_hairs_service.hpp"
 #include "idle/interlude/idle_installer.hpp"
+#include "idle/narration/idle_narration_config.hpp"
+#include "idle/salons/idle_salon_installer.hpp"
+#include "idle/stations/idle_station_config.hpp"
+#include "idle/upgrades/idle_salon_upgrades_config.hpp"
 #include "minigames/path/cutting/cutting_config.hpp"
 #include "minigames/path/extension/extension_installer.hpp"
 #include "minigames/styling/coloring/coloring_config.hpp"
@@ -63,6 +71,15 @@ struct GameInstaller : Installer {
   HairExtensionPathInstaller hairExtension;
   HairCuttingInstaller cutting;
   HairColoringInstaller coloring;
+  IdleSalonInstaller idleSalons;
+  IdleSalonUpgradesInstaller idleUpgrades;
+  IdleNarrationInstaller idleNarration;
+  IdleAscensionInstaller idleAscension;
+  IdleAscensionNarrationInstaller idleAscensionNarration;
+  IdleStationsInstaller idleStations;
+  IdleClientsInstaller idleClients;
+  IdleHairsInstaller idleHairs;
+  IdleCameraInstaller idleCamera;
 
   void InstallBindings(Container& container) override;
   void Check(const Checker&) const override;
@@ -96,7 +113,16 @@ struct GameInstaller : Installer {
           tools,
           hairExtension,
           cutting,
-          coloring)
+          coloring,
+          idleSalons,
+          idleUpgrades,
+          idleNarration,
+          idleAscension,
+          idleAscensionNarration,
+          idleStations,
+          idleClients,
+          idleHairs,
+          idleCamera)
   // clang-format on
 };
 

@@ -7,7 +7,10 @@ namespace {
 
 class FadeTest : public CanvasTest {
  protected:
-  FadeTest() { LoadCore(); }
+  FadeTest() {
+    Patch("configs/fade.json", R"({"minFadeTime": 3})");
+    LoadCore();
+  }
 
   static IFadeInService& Fade() { return Resolve<IFadeInService>(); }
   static Window& Curtain() { return Resolve<IUIService>().GetWindow("Curtain"); }

@@ -14,7 +14,8 @@ std::filesystem::path Fixture(std::string_view path) {
 void GameTest::StartEngine() {
   host.reset();
   EngineOptions options{ContentFolders(), data.Path(), seed};
-  options.contentFolders.insert(options.contentFolders.begin(), content.Path());
+  // Stages follow each other without interludes, unless a test patches configs/idle.json.
+  options.contentFolders.insert(options.contentFolders.begin(), {content.Path(), Fixture("no_interludes")});
   host = std::make_unique<HeadlessHost>(options, device);
 }
 

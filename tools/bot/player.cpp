@@ -2,6 +2,7 @@
 
 #include "flow/gameplay_states/i_gameplay_states_service.hpp"
 #include "flow/stages/i_stages_service.hpp"
+#include "idle/interlude/i_idle_service.hpp"
 #include "platform/host/application.hpp"
 
 namespace tresses::bot {
@@ -24,6 +25,9 @@ void Player::Act() {
   // A copy, since the state may end while the skill is at work.
   if (const std::shared_ptr<Skill> skill = _skill) {
     _careless ? skill->PlayCarelessly(_hands) : skill->PlayCarefully(_hands);
+  } else if (Look<IIdleService>().IsPlaying()) {
+    _hands.Lift();
+    _interludes.Act();
   } else {
     _hands.Lift();
     if (Tap("StartGameButton", "menu") || LeaveResultScreen() || Tap("ClaimButton", "claim")) return;

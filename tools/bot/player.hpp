@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bot/interlude_player.hpp"
 #include "bot/skill.hpp"
 
 namespace tresses::bot {
@@ -19,6 +20,7 @@ class Player : public Object {
 
   Hands& _hands;
   bool _careless;
+  InterludePlayer _interludes{_hands, _careless};
   std::shared_ptr<Skill> _skill;  ///< of the state being played
   int _lastRetriedStage = -1;
 };

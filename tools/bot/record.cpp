@@ -9,7 +9,13 @@
 #include "flow/stars/stars_service.hpp"
 #include "flow/timer/timer.hpp"
 #include "hair/tying/i_hair_tying_service.hpp"
+#include "idle/ascension/i_idle_ascension_service.hpp"
 #include "idle/interlude/i_idle_service.hpp"
+#include "idle/narration/i_idle_narration_service.hpp"
+#include "idle/salons/i_idle_salon_save_service.hpp"
+#include "idle/salons/i_idle_salon_service.hpp"
+#include "idle/salons/idle_salon_config.hpp"
+#include "idle/upgrades/i_idle_salon_upgrades_service.hpp"
 #include "platform/scene/scenes.hpp"
 #include "services/announcements/announcements_installer.hpp"
 
@@ -86,6 +92,27 @@ void Record::WatchInterludes(Container& services) {
     ++_interludes;
     NoteProgress("interlude ended");
   });
+  auto& narration = services.Resolve<IIdleNarrationService>();
+  narration.OnDialogueStarted.Add(this, [this] { _photographer.Shoot("dialogue", 1.2f); });
+  services.Resolve<IIdleSalonService>().OnSalonNameChanged.Add(this,
+                                                               [this] { _photographer.Shoot("sign", 1.7f); });
+  services.Resolve<IIdleSalonUpgradesService>().OnUpgradePurchased.Add(this, [this] {
+    NoteProgress("decoration bought");
+    _photographer.Shoot("purchase", 0.3f);
+  });
+  services.Resolve<IIdleAscensionNarrationService>().OnSalonProgressCompleted.Add(this, [this] {
+    ++_salonsCompleted;
+    NoteProgress("salon completed");
+  });
+  services.Resolve<IIdleAscensionService>().OnAscesionStarted.Add(
+      this, [this] { _photographer.Shoot("lock_burst", 1.1f); });
+  auto& salons = services.Resolve<IIdleSalonSaveService>();
+  const auto countUnlocked = [this, &salons] {
+    _salonsUnlocked = 0;
+    for (const auto& [id, record] : salons.dataDictonary()) _salonsUnlocked += record.isUnlocked;
+  };
+  salons.OnSalonDataInitialized.Add(this, countUnlocked);
+  salons.OnDataSaved.Add(this, countUnlocked);
 }
 
 void Record::Note(std::string event) {
@@ -120,6 +147,7 @@ Json Record::Report(double wallSeconds) const {
   report["praise"] = Codec<NameMap<int>>::Write(_praise);
   report["interludes"] = _interludes;
   report["salons_unlocked"] = _salonsUnlocked;
+  report["salons_completed"] = _salonsCompleted;
   report["gold"] = Scenes::Services().Resolve<IGoldService>().GoldAmount();
   report["frames"] = static_cast<int64_t>(_logicMilliseconds.size());
   report["game_seconds"] = Rounded(_gameSeconds);

@@ -42,7 +42,8 @@ class Record : public Object {
   std::vector<int> _stars;
   NameMap<int> _statesWon, _praise;
   int _interludes = 0;
-  int _salonsUnlocked = 0;
+  int _salonsUnlocked = 0;  ///< the first included, once an interlude has shown it
+  int _salonsCompleted = 0;
   std::vector<float> _logicMilliseconds;  ///< of each frame
   double _gameSeconds = 0;
   double _lastProgressTime = 0;

@@ -1,43 +1,94 @@
+#include <algorithm>
+
 #include "flow/fade/fade_in_service.hpp"
 #include "flow/stages/i_stages_service.hpp"
 #include "idle/interlude/i_idle_service.hpp"
 #include "idle/interlude/idle_installer.hpp"
+#include "idle/salons/i_idle_salon_service.hpp"
+#include "idle/salons/i_idle_salon_spawn_service.hpp"
+#include "idle/saves/idle_prefs_strings.hpp"
+#include "platform/store/store.hpp"
+#include "services/windows/ui_service.hpp"
+#include "services/windows/window.hpp"
 
 namespace tresses {
 namespace {
 
-/// There are no salons to visit yet, so no interlude is ever due. One that is started by hand only holds the
-/// stages until it is ended.
+constexpr std::string_view kIdleWindow = "Idle";
+
 class IdleService final : public IIdleService {
  public:
-  void Construct(IStagesService& stagesService, IFadeInService& fadeInService) {
+  /// The stages ask for this service before anything else is built. The salons are therefore looked up only
+  /// when an interlude starts, or they would pull the camera ahead of its place in the order of reaction.
+  void Construct(IdleConfig& config, IStagesService& stagesService, IUIService& uiService,
+                 IFadeInService& fadeInService, Container& container) {
+    _config = &config;
     _stagesService = &stagesService;
+    _uiService = &uiService;
     _fadeInService = &fadeInService;
+    _container = &container;
+    stagesService.OnStageFinished.Add(this, [this] { _idlePlayed = false; });
   }
 
   bool IsPlaying() const override { return _isPlaying; }
-  bool IsIdleReady() const override { return false; }
   int IdleStageId() const override { return _idleStageId; }
 
+  bool IsIdleReady() const override {
+    const int stageId = _stagesService->CurrentStageId();
+    const std::vector<int>& listed = _config->showBeforeStageIds;
+    return !_idlePlayed && std::count(listed.begin(), listed.end(), stageId) > 0 &&
+           _lastFinishedIdleLevel != stageId;
+  }
+
   void StartIdle() override {
-    if (_isPlaying) return;
+    if (_idleStarted) return;
+    SalonsPlaced().Add(this, &IdleService::RaiseCurtain);
+    Salons().SpawnCurrentSalon();
+    _uiService->GetWindow("Comparison").Close();
+    _uiService->GetWindow("MainMenu").Close();
+    if (!FollowsFirstInterlude()) _uiService->GetWindow(kIdleWindow).Open();
     _isPlaying = true;
     _idleStageId = _stagesService->CurrentStageId();
+    _idleStarted = true;
     OnIdleStarted.Raise();
   }
 
   void EndIdle() override {
+    if (!_idleStarted) return;
+    _idlePlayed = true;
+    _idleStarted = false;
+    _lastFinishedIdleLevel = _stagesService->CurrentStageId();
+    SalonsPlaced().Remove(this, &IdleService::RaiseCurtain);
     _fadeInService->TriggerFadeIn();
+    Salons().DespawnCurrentSalon();
+    _uiService->GetWindow(kIdleWindow).Close();
+    Store::SetInt(IdleSalonPrefsStrings::IDLE_FTUE_DONE, 1);
     OnIdleEnded.Raise();
     _stagesService->ProgressStage();
     _isPlaying = false;
+    Store::SetInt(IdlePrefsStrings::LastFinishedLevelId, _lastFinishedIdleLevel);
   }
 
  private:
+  IIdleSalonService& Salons() const { return _container->Resolve<IIdleSalonService>(); }
+  Event<>& SalonsPlaced() const { return _container->Resolve<IIdleSalonSpawnService>().OnAllSalonSpawned; }
+  void RaiseCurtain() { _fadeInService->TriggerFadeOut(); }
+
+  bool FollowsFirstInterlude() const {
+    const std::vector<int>& listed = _config->showBeforeStageIds;
+    return !listed.empty() && _stagesService->CurrentStageId() - 1 == listed.front();
+  }
+
+  const IdleConfig* _config = nullptr;
   IStagesService* _stagesService = nullptr;
+  IUIService* _uiService = nullptr;
   IFadeInService* _fadeInService = nullptr;
+  Container* _container = nullptr;
+  int _lastFinishedIdleLevel = Store::GetInt(IdlePrefsStrings::LastFinishedLevelId, -1);
+  bool _idlePlayed = false;  ///< an interlude has ended since the last stage finished
   int _idleStageId = 0;
-  bool _isPlaying = false;
+  bool _isPlaying = false;  ///< unlike `_idleStarted`, still true while the stages take over again
+  bool _idleStarted = false;
 };
 
 }  // namespace

@@ -24,7 +24,8 @@ void Canvas::FitScreen() {
 
   const Vec2 room = screen.Inset(insets).Size() / referenceSize;
   _scale = std::min(room.x, room.y);
-  Owner().SetLocalPosition(Vec3(screen.Center(), 0));
+  Owner().SetPosition(Vec3(screen.Center(), 0));
+  Owner().SetRotation(kNoRotation);
   Owner().SetLocalScale(_scale);
 
   const Box bounds{-screen.Center() / _scale, screen.Center() / _scale};

@@ -15,6 +15,7 @@ Box Filled(Box box, EFillOrigin origin, float amount) {
     case EFillOrigin::Right: box.min.x += missing.x; break;
     case EFillOrigin::Bottom: box.max.y -= missing.y; break;
     case EFillOrigin::Top: box.min.y += missing.y; break;
+    case EFillOrigin::Clock: break;
   }
   return box;
 }
@@ -25,7 +26,9 @@ REGISTER_TYPE(CanvasImage);
 
 void CanvasImage::Paint(Painter& painter, const Box& bounds) {
   if (color.a <= 0 || fillAmount <= 0 || bounds.IsEmpty()) return;
-  if (picture && borders != Vec4(0)) {
+  if (fillOrigin == EFillOrigin::Clock) {
+    painter.DrawSector(bounds.Grown(margin), painter.SourceOf(picture), fillAmount, color);
+  } else if (picture && borders != Vec4(0)) {
     PaintSliced(painter, bounds);
   } else {
     PaintWhole(painter, bounds.Grown(margin));

@@ -8,8 +8,8 @@ namespace tresses {
 /// How a picture takes a rectangle of another shape: distorted, whole, or cropped.
 REFLECTED_ENUM(EImageFit, Stretch, Contain, Cover)
 
-/// The edge from which a partly filled image grows.
-REFLECTED_ENUM(EFillOrigin, Left, Right, Bottom, Top)
+/// The edge from which a partly filled image grows. `Clock` sweeps round from the top, and ignores borders.
+REFLECTED_ENUM(EFillOrigin, Left, Right, Bottom, Top, Clock)
 
 /// A picture or render texture in an interface object's rectangle; without one, a plain colour.
 /// Its own measures are canvas units, of which a picture has one for every two pixels.

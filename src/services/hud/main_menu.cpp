@@ -1,7 +1,7 @@
 #include "flow/feature_unlock/feature_unlock_service.hpp"
 #include "flow/stages/i_stages_service.hpp"
 #include "idle/interlude/idle_config.hpp"
-#include "idle/upgrades/idle_salon_upgrades_service.hpp"
+#include "idle/upgrades/i_idle_salon_upgrades_service.hpp"
 #include "platform/host/input.hpp"
 #include "platform/ui/controls/button.hpp"
 #include "services/windows/ui_service.hpp"

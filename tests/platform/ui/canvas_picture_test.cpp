@@ -41,6 +41,16 @@ TEST_F(CanvasPictureTest, MasksRoundTheirCornersAndGroupsFade) {
   EXPECT_EQ(picture.At(55, 55), kBlue);
 }
 
+TEST_F(CanvasPictureTest, AClockFillSweepsRoundFromTheTop) {
+  Show(R"({"components": {"CanvasImage": {"color": "#FF0000", "fillOrigin": "Clock", "fillAmount": 0.3}}})");
+  const Image picture = Picture();
+
+  EXPECT_EQ(Count(picture, {{100, 100}, {200, 200}}, kRed), 100 * 100);
+  EXPECT_EQ(picture.At(190, 80), kRed);
+  EXPECT_EQ(picture.At(190, 60), kBlue);
+  EXPECT_EQ(Count(picture, {{0, 0}, {100, 200}}, kRed), 0);
+}
+
 TEST_F(CanvasPictureTest, TexturesOfEveryKindStandUprightAndBlendAlike) {
   Image halves({8, 8});
   for (int y = 4; y < 8; ++y) {

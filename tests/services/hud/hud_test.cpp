@@ -71,7 +71,7 @@ TEST_F(HudTest, ATapHurriesTheStartButtonOnlyInTheLastTwoSeconds) {
 }
 
 TEST_F(HudTest, SomeElementsWaitForTheirStage) {
-  Patch("configs/idle.json", R"({"showMapButtonAfterStageId": 3})");
+  Patch("configs/idle.json", R"({"showBeforeStageIds": [], "showMapButtonAfterStageId": 3})");
   SaveStageId(3);
   LaunchVisit();
   const SceneObject& element = SpawnElement(R"("HideUIElementUntilStage": {"showOnLevel": 4})");

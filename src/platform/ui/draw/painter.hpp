@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "platform/ui/draw/canvas_draw_list.hpp"
 #include "platform/ui/element.hpp"
 
@@ -22,11 +24,15 @@ class Painter {
 
   /// `part` is in fractions of the picture.
   void DrawPicture(const Box& box, const Source& source, const Box& part, Color color);
+  /// The `share` of a whole picture that a clock's hand has swept from the top.
+  void DrawSector(const Box& box, const Source& source, float share, Color color);
   /// `size` is the em, and `thickening` is in ems on each side.
   void DrawGlyph(int glyph, Vec2 pen, float size, float thickening, Color color);
 
  private:
-  void AddQuad(const Box& box, const Texture* texture, const Box& uv, Color color, Vec2 reading);
+  /// `corners` are fractions of `box` and of `uv`, three for each triangle.
+  void AddTriangles(std::span<const Vec2> corners, const Box& box, const Texture* texture, const Box& uv,
+                    Color color, Vec2 reading);
 
   CanvasDrawList& _list;
   const Look& _look;

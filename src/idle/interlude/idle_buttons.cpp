@@ -1,0 +1,74 @@
+#include "flow/fade/fade_in_service.hpp"
+#include "flow/timer/timer.hpp"
+#include "idle/interlude/i_idle_service.hpp"
+#include "idle/salons/i_idle_salon_service.hpp"
+#include "idle/saves/idle_prefs_strings.hpp"
+#include "platform/store/store.hpp"
+#include "platform/ui/controls/button.hpp"
+#include "services/audio/audio_installer.hpp"
+#include "services/audio/i_sfx_service.hpp"
+#include "services/haptics/i_haptic_feedback_service.hpp"
+#include "services/hud/cash_ui_window.hpp"
+
+namespace tresses {
+namespace {
+
+const auto kNextCustomerSound = RequiredId<SfxClipConfig>("nextCustomer");
+
+/// Makes the button of its object leave the main menu for the salons.
+class IdleStartButtonView final : public Component {
+ public:
+  Ref<CashUiWindow> cashUiWindow;
+
+  void Construct(IIdleService& idleService, IFadeInService& fadeInService) {
+    _idleService = &idleService;
+    Owner().Require<Button>().OnClick.Add(this, [this, &fadeInService] {
+      fadeInService.TriggerFadeIn();
+      Timer::Delay(kStartDelay, *this, [this] { Start(); });
+    });
+  }
+
+  REFLECT(IdleStartButtonView, cashUiWindow)
+
+ private:
+  static constexpr float kStartDelay = 1;  // seconds behind the curtain
+
+  void Start() {
+    cashUiWindow->Hide();
+    _idleService->StartIdle();
+  }
+
+  IIdleService* _idleService = nullptr;
+};
+
+/// Makes the button of its object end the interlude.
+class IdleEndDayButtonView final : public Component {
+ public:
+  void Construct(IIdleService& idleService, ISfxService& sfxService, IHapticFeedbackService& hapticsService) {
+    Owner().Require<Button>().OnClick.Add(this, [&] {
+      hapticsService.TriggerLightHaptics();
+      sfxService.PlaySfx(kNextCustomerSound);
+      idleService.EndIdle();
+      Store::SetInt(IdleSalonPrefsStrings::FTUE_NEXT_CUSTOMER, 1);
+    });
+  }
+
+  REFLECT(IdleEndDayButtonView)
+};
+
+/// Makes the button of its object open the map of the salons.
+class IdleMapButtonView final : public Component {
+ public:
+  void Construct(IIdleSalonService& salonService) {
+    Owner().Require<Button>().OnClick.Add(this, [&] { salonService.OpenStaticWindow(); });
+  }
+
+  REFLECT(IdleMapButtonView)
+};
+
+REGISTER_TYPE(IdleStartButtonView);
+REGISTER_TYPE(IdleEndDayButtonView);
+REGISTER_TYPE(IdleMapButtonView);
+
+}  // namespace
+}  // namespace tresses
