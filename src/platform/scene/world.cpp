@@ -40,15 +40,16 @@ SceneObject& World::Adopt(std::unique_ptr<SceneObject> tree, SceneObject& holder
 void World::Admit(SceneObject& tree, Container& container) {
   const Snapshot components(*this, tree);
   components.ForEach([&](Component& component) {
-    if (component._admitted) return;
+    if (component._admitted || !MayRun(component)) return;
     Enlist(component);
     component._inject(component, container);
   });
-  components.ForEach([](Component& component) { component._admitted = true; });
+  components.ForEach([&](Component& component) { component._admitted = MayRun(component); });
   components.ForEach([](Component& component) { component.Settle(); });
 }
 
 void World::Admit(Component& component, Container& container) {
+  if (!MayRun(component)) return;
   Enlist(component);
   component._inject(component, container);
   component._admitted = true;

@@ -21,6 +21,11 @@ class World : public Ambient<World> {
   /// Runs the steps that are due after `tree` was switched on or off.
   void Settle(SceneObject& tree);
 
+  /// From now on only the components that `runs` accepts are injected and stepped; the rest just hold their
+  /// fields.
+  void BeginEditing(bool (*runs)(const Component&)) { _runsWhileEditing = runs; }
+  bool IsEditing() const { return _runsWhileEditing != nullptr; }
+
   /// `target` is a scene object or a component.
   void Doom(Object& target, float delay);
   /// Runs the disabled and destroyed steps of all in `tree`, which the caller then frees.
@@ -41,6 +46,7 @@ class World : public Ambient<World> {
     double time;
   };
 
+  bool MayRun(const Component& component) const { return !IsEditing() || _runsWhileEditing(component); }
   void Enlist(Component& component);
   void Run(List& list, void (Component::*step)(), bool Component::*hasStep);
   void DestroyNow(Object& target);
@@ -48,6 +54,7 @@ class World : public Ambient<World> {
   List _unstarted, _fixed, _frame, _late;
   std::vector<Doomed> _doomed;
   std::vector<Component*> _snapshots;
+  bool (*_runsWhileEditing)(const Component&) = nullptr;
 };
 
 }  // namespace tresses
