@@ -111,6 +111,8 @@ TEST_F(InterludeTest, ArrowsAndTheMapStepThroughTheNeighbourhood) {
 
 TEST_F(InterludeTest, ANewSignReplacesTheOldOneOnEverySalon) {
   Enter(5, 0, {{"SalonName", 2}});
+  Salons().LoadSavedName();
+  EXPECT_EQ(Store::GetInt("SalonName"), 2) << "though no name was chosen in this run";
   Salons().SelectSalonName(1);
   Tap(kNextSalon);
   const auto signs = Scenes::FindAll<IdleSalonNameView>(EInclude::InactiveToo);
@@ -156,6 +158,20 @@ TEST_F(CompletionTest, BelongsToTheSalonWhoseBarFilledWheneverThePlayerStepsAway
     EXPECT_TRUE(IdleSalonCompletion::IsStored("Paris") && !IdleSalonCompletion::IsStored("NewYork"));
     EXPECT_EQ(Unlocks().LastUnlockedSalonIndex(), 1);
   }
+}
+
+TEST_F(CompletionTest, TheLastSalonKeepsItsWindowAndOpensNoMap) {
+  Enter(5, 1000,
+        {{"idle_save_data", R"({"salonData":[{"salonID":"Miami","isUnlocked":true}]})"},
+         {"IdleSalonUpgrades", R"({"salonData":[{"salonID":"Miami","upgradedCount":4}]})"}});
+  TapSpot("floor");
+  TapDecoration(1);
+  HearOut();
+  host->Run(3);
+  EXPECT_TRUE(IdleSalonCompletion::IsStored("Miami"));
+  EXPECT_FALSE(IsOpen("IdleMap") || Shown("Idle/Hud/Panel").IsActive());
+  Tap(kClose);
+  Tap(kNextCustomer);
 }
 
 TEST_F(CompletionTest, ABarThatFillsASecondTimeGivesTheHudBack) {
