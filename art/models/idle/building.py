@@ -4,7 +4,7 @@ import numpy as np
 from kit import curves, outlines, palette, shapes
 from kit.mesh import placed
 from models.idle.layout import DOOR_WIDTH, DOOR_X, GROUND, HALF_DEPTH, HALF_WIDTH, HEIGHT, THICKNESS
-from models.idle.parts import INK, blob, block, cutout, decal, deeper, drum, ground, oval, paler, plaque, printed, rounded, shade, sheet
+from models.idle.parts import INK, blob, block, cutout, decal, deeper, drum, ground, oval, paler, plaque, pole, printed, rectangle, rounded, shade, sheet
 from models.idle.props import junk, outdoors
 from models.studio.finishes import gloss, gold
 from models.studio.layout import at
@@ -44,20 +44,31 @@ def padlock():
 
 
 def _shutter(width):
-    slats = [block((width, 0.17, 0.06), "#C9C6DE", y=y) for y in np.arange(0, 1.9, 0.16)]
+    slats = [(cutout(rectangle(width, 0.16), "#8E88B8", y=y), cutout(rectangle(width, 0.12), "#BDB9DB", y=y, z=0.02)) for y in np.arange(0.08, 2, 0.16)]
     return [slats, [block((0.14, 2.1, 0.14), palette.WHITE, x) for x in (-width / 2, width / 2)]]
+
+
+def _roof(color):
+    """Hipped, and low enough at the back to leave the name sign in view."""
+    eaves = np.array([(1, 0, 1), (1, 0, -1), (-1, 0, -1), (-1, 0, 1)]) * (OUTER_X, 0, OUTER_Z) + (0, HEIGHT + 0.06, 0)
+    top = eaves * (0.42, 1, 0.42) + (0, 0.6, 0.25)
+    slopes = [shapes.grid([top[[side - 1, side]], eaves[[side - 1, side]]]) for side in range(4)]
+    hips = [pole(ends, 0.06, palette.WHITE, 6) for ends in zip(eaves, top)]
+    lantern = [block((1.8, 0.14, 2.2), palette.WHITE, bevel=0.05, segments=2),
+               [decal(rounded(0.68, 0.88), "#B5E3F7", x, z, 0.15) for x in (-0.39, 0.39) for z in (-0.49, 0.49)]]
+    tiles = [printed(slope, "scales", deeper(color, 0.1), paler(color, 0.3), 0.5) for slope in slopes]
+    return [tiles, hips, at(lantern, y=top[0, 1] - 0.04, z=0.25)]
 
 
 def locked(facade, accent):
     """`facade` is (pattern, colour, ink, repeat). The shop hides the decorations, which stay in place."""
     front = sheet((-OUTER_X, OUTER_X), (GROUND, HEIGHT)).moved(0, 0, OUTER_Z)
     side = sheet((-OUTER_Z, OUTER_Z), (GROUND, HEIGHT)).rotated(yaw=270).moved(-OUTER_X, 0, 0)
-    roof = printed(ground(-OUTER_X, OUTER_X, -OUTER_Z, OUTER_Z, HEIGHT + 0.06), "scales", deeper(accent, 0.15), paler(accent), 0.55)
     parapet = [block((2 * OUTER_X + 0.24, 0.22, 0.24), palette.WHITE, 0, HEIGHT - 0.04, z, 0.06, 2) for z in (-OUTER_Z, OUTER_Z)]
     parapet += [block((0.24, 0.21, 2 * OUTER_Z), palette.WHITE, x, HEIGHT - 0.04, 0, 0.06, 2) for x in (-OUTER_X, OUTER_X)]
     shop_front = [at(_shutter(3.0), y=GROUND), at(outdoors.awning(3.5, accent, 0.4), y=2.4), at(padlock(), y=0.85, z=0.08, scale=1.25)]
     return [
-        printed(front, *facade), printed(side, *facade), roof, parapet, at(shop_front, z=OUTER_Z + 0.03),
+        printed(front, *facade), printed(side, *facade), _roof(accent), parapet, at(shop_front, z=OUTER_Z + 0.03),
         [at(_shutter(2.2), -OUTER_X - 0.02, 0.8, z, yaw=270, scale=0.6) for z in (-1.1, 1.1)],
         at(junk.cartons(), -1.5, GROUND, OUTER_Z + 0.55),
     ]

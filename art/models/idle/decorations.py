@@ -27,7 +27,7 @@ def styling(mirror, vanity, chair, beside):
     """Two stations along the back wall, and something to stand beside them."""
     first, second = ([on_back_wall([mirror, vanity], x, scale=1.06), at(chair, x - 0.08, z=-1.2, yaw=yaw, scale=FURNITURE_SCALE)]
                      for x, yaw in zip(STATIONS_X, (-28, -8)))
-    return Decoration(first, [second, at(beside, -1.38, z=-0.15, yaw=10, scale=FURNITURE_SCALE)])
+    return Decoration(first, [second, at(beside, -1.42, z=0.3, yaw=10, scale=FURNITURE_SCALE)])
 
 
 def lounge(sofa, table, desk, plant):

@@ -22,13 +22,13 @@ SIZE = (480, 600)
 HAIR = "models/hair/clover_bob.glb"
 HAIR_MATERIAL = "materials/hair/platinum.json"
 FACE = {"_IrisColor": "#6B49B8", "_IrisGlowColor": "#C9A8FF", "_BrowColor": "#8A6F80", "_LipColor": "#E8446F"}
-# The body's clip, the face's clip, and the seconds into both.
+# The body's clip, the face's clip, the seconds into both, and the camera's yaw.
 MOODS = {
-    "smile": ("Stand", None, 0.2),
-    "wave": ("Wave", None, 0.9),
-    "delighted": ("Delighted", None, 1.2),
-    "amazed": ("Stand", "FaceAmazed", 0.6),
-    "worried": ("Stand", "FaceUnhappy", 0.7),
+    "smile": ("Stand", None, 0.2, 10),
+    "wave": ("Wave", None, 0.72, 42),
+    "delighted": ("Delighted", None, 1.2, 4),
+    "amazed": ("Stand", "FaceAmazed", 0.6, 10),
+    "worried": ("Stand", "FaceUnhappy", 0.35, 10),
 }
 
 
@@ -62,7 +62,7 @@ def _write_content(folder):
         material = json.loads((CONTENT / f"materials/customers/mia_{part}.json").read_text())
         material.setdefault("properties", {}).update(properties)
         write(f"materials/customers/coco_{part}.json", material)
-    for mood, (*clips, _) in MOODS.items():
+    for mood, (*clips, _, _) in MOODS.items():
         layers = [{"name": clip, "states": [{"name": clip, "clip": f"models/customers/clips.glb#{clip}"}]} for clip in clips if clip]
         write(f"animators/{mood}.json", {"$type": "AnimatorController", "layers": layers})
 
@@ -82,9 +82,9 @@ def portraits():
     """Yields each mood with its pixels. She fades out at the waist."""
     with tempfile.TemporaryDirectory() as folder:
         _write_content(Path(folder))
-        for mood, (_, _, seconds) in MOODS.items():
+        for mood, (_, _, seconds, yaw) in MOODS.items():
             flags = (f"--content={folder}", f"--seconds={seconds}")
-            picture = photograph(_posed(mood), vec(0, 1.38, 0), 10, 3, 0.94, np.multiply(SIZE, 2), 2.8, *flags)
+            picture = photograph(_posed(mood), vec(0, 1.38, 0), yaw, 3, 0.94, np.multiply(SIZE, 2), 2.8, *flags)
             pixels = np.array(picture.resize(SIZE, Image.LANCZOS))
             pixels[..., 3] = np.rint(pixels[..., 3] * smoothstep(1, 0.95, np.linspace(0, 1, len(pixels)))[:, None])
             yield mood, pixels

@@ -25,7 +25,7 @@ def _hung(*parts):
 
 def ribboned(color):
     loops = [blob((0.12, 0.08, 0.04), color, x, 0.56, 0.1) for x in (-0.12, 0.12)]
-    return _hung(_framed(oval(0.74, 1.02), palette.WHITE), loops, blob(0.055, deeper(color), 0, 0.55, 0.13))
+    return _hung(_framed(oval(0.74, 1.02), paler(color, 0.3)), loops, blob(0.055, deeper(color), 0, 0.55, 0.13))
 
 
 def sweetheart(color):

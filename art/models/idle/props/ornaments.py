@@ -22,13 +22,14 @@ def gallery(motif, colors):
 
 
 def neon(motif, color):
-    tubes = [gloss(beading(motif * size, 0.028, 0.07, sides=4), tint) for size, tint in ((0.85, color), (0.52, "#FFFFFF"))]
+    # All of a tube faces the light, so that it seems to glow.
+    tubes = [gloss(beading(motif * size, 0.032, 0.07, sides=4), tint).but(normals=(-0.2, 0.6, 0.77), occlusion=1) for size, tint in ((0.85, color), (0.52, "#FFFFFF"))]
     lamps = [bulb((x, y, 0.08), 0.035) for x in (-0.62, 0.62) for y in (-0.28, 0, 0.28)]
-    return [plaque(rounded(1.5, 0.95, 0.2), 0.04, "#5C4B9C"), tubes, lamps]
+    return [plaque(rounded(1.5, 0.95, 0.2), 0.04, "#5C4B9C").but(occlusion=1), tubes, lamps]
 
 
 def records(colors):
-    return [(plaque(oval(0.5, 0.5, 16), 0.025, INK, x, y), cutout(oval(0.2, 0.2, 10), color, x, y, 0.03))
+    return [(plaque(oval(0.5, 0.5, 16), 0.025, INK, x, y).but(occlusion=1), cutout(oval(0.2, 0.2, 10), color, x, y, 0.03))
             for color, x, y in zip(colors, (-0.58, 0, 0.58), (-0.1, 0.14, -0.1))]
 
 

@@ -10,21 +10,19 @@ from models.studio.layout import at
 
 
 def _crown(radius, color, x, y, z, sides=10):
+    """A matt ball of leaves or blossom, without the side that no camera sees."""
     ball = shapes.ball(radius, sides).moved(x, y, z)
-    return gloss(ball, palette.mix(deeper(color, 0.35), paler(color, 0.15), ball.normals[:, 1] * 0.5 + 0.5))
+    ball = ball.keeping(ball.normals[ball.triangles].mean(1) @ (-0.4, 0.55, 0.73) > -0.45)
+    tint = palette.mix(deeper(color, 0.5), paler(color, 0.08), ball.normals[:, 1] * 0.5 + 0.5)
+    return printed(ball, "speckles", tint, paler(color, 0.4), radius * 0.5)
 
 
 def tree(color):
     """A cloud of puffs, speckled with blossom or leaves."""
     rings = ((90, 1), (42, 5), (-4, 7))
     outwards = [direction(360 * index / count + rise, rise) for rise, count in rings for index in range(count)]
-    crown = []
-    for index, way in enumerate(way for way in outwards if way[2] > -0.7):
-        puff = shapes.ball(0.34 + 0.04 * (index % 3), 9, 6).moved(way * (0.58, 0.55, 0.58) + (0, 1.7, 0))
-        puff = puff.keeping(puff.normals[puff.triangles].mean(1) @ (-0.35, 0.55, 0.75) > -0.45)
-        height = np.clip((puff.positions[:, 1] - 1.3) / 1.2, 0, 1)
-        tint = palette.mix(deeper(color, 0.35), paler(color, 0.1), 0.5 * height + 0.25 * (puff.normals[:, 1] + 1))
-        crown.append(printed(puff, "speckles", tint, paler(color, 0.45), 0.2))
+    crown = [_crown(0.34 + 0.04 * (index % 3), deeper(color, 0.2 - 0.2 * way[1]), *(way * 0.57 + (0, 1.7, 0)))
+             for index, way in enumerate(outwards) if way[2] > -0.7]
     return [pole([(0, 0, 0), (0, 1.6, 0)], (0.13, 0.08), "#B9856A", 6), crown, shade(1.5, 1.5)]
 
 
@@ -43,9 +41,12 @@ def palm(height):
 
 
 def flower_box(color):
-    blooms = [blob(0.055, (palette.WHITE, palette.BUTTER, palette.PINK)[index % 3], x, 0.4 + 0.03 * (index % 2), 0.07 * (-1) ** index, 5)
-              for index, x in enumerate(np.linspace(-0.36, 0.36, 7))]
-    greens = [_crown(0.16, palette.LEAF_LIGHT, x, 0.27, 0, 7) for x in (-0.3, -0.1, 0.1, 0.3)]
+    bloom = shapes.polygon(outlines.scalloped(oval(0.09, 0.09), 5, 0.028, 3))
+    colors = (palette.WHITE, palette.BUTTER, palette.PINK)
+    flowers = [[gloss(bloom, colors[index % 3]).but(occlusion=1), cutout(oval(0.04, 0.04, 6), "#FFB01F", z=0.006)] for index in range(7)]
+    blooms = [placed(flower, (0.12 * index - 0.36, 0.45 - 0.05 * (index % 2), 0.03 + 0.11 * (index % 2)), (-50, -20, 0))
+              for index, flower in enumerate(flowers)]
+    greens = [_crown(0.17, palette.LEAF_LIGHT, x, 0.25, 0, 9) for x in (-0.3, -0.1, 0.1, 0.3)]
     return [block((0.95, 0.24, 0.3), color, bevel=0.04), greens, blooms]
 
 

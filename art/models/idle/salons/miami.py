@@ -19,7 +19,7 @@ def _styling():
         decorations.worn_styling(oval(0.72, 0.72, 14), "#93A8A3"),
         decorations.styling(mirrors.surfboard(CORAL), mirrors.console(WOOD), chairs.swivel(chairs.cameo, LAGOON, WOOD), reception.trolley(LEMON)),
         decorations.styling(mirrors.sun(LEMON), mirrors.dresser(CAPE), chairs.swivel(chairs.daisy, CORAL, WHITE), reception.trolley(CAPE)),
-        decorations.styling(mirrors.seashell(FRAME), mirrors.reeded(LAGOON), chairs.swivel(chairs.scallop, VIOLET, WHITE), seating.wash_chair(VIOLET)),
+        decorations.styling(mirrors.seashell(FRAME), mirrors.reeded(LAGOON), chairs.swivel(chairs.scallop, VIOLET, WHITE), seating.pouf(FRAME)),
     ]
 
 
@@ -38,7 +38,7 @@ def _walls():
         decorations.worn_walls(("worn_planks", "#CAD3CE", "#9EA8A5", 0.3), ("worn_stripes", "#C2BBB0", "#B0A99F", 0.3)),
         decorations.walls(("waves", "#9FE3F5", WHITE, 0.4), ("stripes", WHITE, "#5FA8EE", 0.3), LEMON,
                           ornaments.life_ring(CORAL), wall_decor.bunting),
-        decorations.walls(("chevrons", "#FFC9A3", "#FFE3B8", 0.6), ("planks", "#E8BC7F", "#BF8C55", 0.1), MELON,
+        decorations.walls(("chevrons", "#FFBFA8", "#FFE9D6", 0.6), ("planks", "#E8BC7F", "#BF8C55", 0.1), MELON,
                           ornaments.neon(ornaments.HEART, "#7FF0E4"), lambda width: ornaments.garland(width, (PINK, LEMON, CORAL))),
         decorations.walls(("scales", "#7FDDD6", "#F4ECFF", 0.4), ("waves", "#B79CF5", LILAC, 0.24), FRAME,
                           ornaments.gallery(ornaments.SHELL, (CORAL, VIOLET, PINK)), wall_decor.fairy_lights),

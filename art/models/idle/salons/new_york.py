@@ -18,7 +18,7 @@ def _styling():
         decorations.worn_styling(rounded(0.62, 0.84), "#8F98A3"),
         decorations.styling(mirrors.porthole(INK), mirrors.console(WOOD), chairs.swivel(chairs.barber, CHERRY, WHITE), reception.trolley(CHERRY)),
         decorations.styling(mirrors.backstage(CHERRY), mirrors.dresser(NAVY), chairs.swivel(chairs.egg, CAB, WHITE), reception.trolley(CAB)),
-        decorations.styling(mirrors.skyscraper(NAVY), mirrors.reeded(EMERALD), chairs.swivel(chairs.fluted, EMERALD), seating.hood_chair(NAVY)),
+        decorations.styling(mirrors.skyscraper(NAVY), mirrors.reeded(EMERALD), chairs.swivel(chairs.fluted, EMERALD), seating.pouf(CAB)),
     ]
 
 

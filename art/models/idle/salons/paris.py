@@ -19,7 +19,7 @@ def _styling():
         decorations.worn_styling(oval(0.62, 0.84, 14), "#93A6B5"),
         decorations.styling(mirrors.ribboned(PINK), mirrors.console(MINT), chairs.swivel(chairs.cameo, CAPE, WHITE), reception.trolley(MINT)),
         decorations.styling(mirrors.sweetheart(PINK), mirrors.dresser(FRAME), chairs.swivel(chairs.heart, ROSE, WHITE), reception.trolley(FRAME)),
-        decorations.styling(mirrors.crowned(FRAME), mirrors.reeded(LAVENDER), chairs.swivel(chairs.fluted, CHAIR), seating.hood_chair(CHAIR)),
+        decorations.styling(mirrors.crowned(FRAME), mirrors.reeded(FRAME), chairs.swivel(chairs.fluted, "#D9569F"), seating.pouf(BUTTER)),
     ]
 
 
