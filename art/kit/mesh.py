@@ -182,5 +182,10 @@ def placed(meshes, translation=(0, 0, 0), rotation=(0, 0, 0), scale=1):
     return [mesh.transformed(matrix) for mesh in flatten(meshes)]
 
 
+def at(meshes, x=0, y=0, z=0, yaw=0, scale=1):
+    """`placed`, for what stays upright."""
+    return placed(meshes, (x, y, z), (0, yaw, 0), scale)
+
+
 def triangle_count(meshes):
     return sum(len(mesh.triangles) for mesh in flatten(meshes))

@@ -1,23 +1,19 @@
 """Bakes the salons, signs and work station, and writes their files."""
-import numpy as np
-
 from kit import outlines, palette, shapes
 from kit.gltf import Node, write_model
-from kit.mesh import flatten, placed
+from kit.mesh import at, flatten, placed
 from kit.occlusion import Occluders
+from models.furniture import finishes, solids
+from models.furniture.finishes import gloss
 from models.idle import building, layout
-from models.idle.parts import block, ground, pole
+from models.idle.parts import block, ground
 from models.idle.props import chairs, mirrors
-from models.studio import finishes
-from models.studio.baking import solids
-from models.studio.finishes import gloss
-from models.studio.layout import at
 
 SIGN_COLORS = {"curl_up": "#5F35B8", "rosy_locks": "#B92568", "shear_joy": "#148F80"}
 SIGN_WIDTH, SIGN_HEIGHT = 2.4, 0.96  # in the proportions of its picture
 
 
-def _baked(meshes, surroundings, max_area=0.12, seen_from=(layout.VIEW_MIN, layout.VIEW_MAX)):
+def _baked(meshes, surroundings, max_area=0.25, seen_from=(layout.VIEW_MIN, layout.VIEW_MAX)):
     meshes = flatten(meshes)
     furniture = [mesh for mesh in meshes if mesh.material in finishes.SOLIDS]
     rest = [mesh for mesh in meshes if mesh.material not in finishes.SOLIDS]
@@ -31,17 +27,22 @@ def _baked(meshes, surroundings, max_area=0.12, seen_from=(layout.VIEW_MIN, layo
 
 def write_salon(name, salon):
     pavement = ground(-20, 20, -20, 20, layout.GROUND - 0.01)
-    write_model(f"idle/{name}/salon", [
-        Node("Street", _baked(at(salon.street, y=layout.GROUND), [], max_area=9)),
-        Node("Unlocked", _baked(building.opened(salon.facade[1], salon.accent), pavement, max_area=9)),
-        Node("Locked", _baked(building.locked(salon.facade, salon.accent), pavement, max_area=9)),
-        Node("SignPoint", translation=(0, layout.HEIGHT + 0.08, -layout.HALF_DEPTH - layout.THICKNESS / 2)),
-    ])
+    write_model(
+        f"idle/{name}/salon",
+        [
+            Node("Street", _baked(at(salon.street, y=layout.GROUND), [], max_area=9)),
+            Node("Unlocked", _baked(building.opened(salon.facade[1], salon.accent), pavement, max_area=9)),
+            Node("Locked", _baked(building.locked(salon.facade, salon.accent), pavement, max_area=9)),
+            Node("SignPoint", translation=(0, layout.HEIGHT + 0.08, -layout.HALF_DEPTH - layout.THICKNESS / 2)),
+        ],
+    )
     floor = ground(-9, 9, -9, 9, -0.01)
     for spot in layout.SPOTS:
         for tier, decoration in enumerate(getattr(salon, spot)):
             parts = (("Model", decoration.model), ("Extras", decoration.extras))
-            write_model(f"idle/{name}/{spot}_{tier}", [Node(node, _baked(meshes, floor)) for node, meshes in parts if meshes])
+            write_model(
+                f"idle/{name}/{spot}_{tier}", [Node(node, _baked(meshes, floor)) for node, meshes in parts if meshes]
+            )
 
 
 def write_sign(name):
@@ -57,5 +58,12 @@ def write_station():
     """It stands free, so its mirror has a back and every side is kept."""
     backing = block((0.5, 1.5, 0.06), palette.LAVENDER, z=-0.02)
     unit = at([mirrors.ribboned(palette.PINK), mirrors.console(palette.LAVENDER), backing], z=1.1, yaw=180)
-    meshes = _baked([chairs.swivel(chairs.fluted, palette.CHAIR), unit], ground(-9, 9, -9, 9, -0.01), seen_from=((-9, 0.5, -9), (9, 9, 9)))
-    write_model("idle/station", [Node("Model", meshes), Node("Seat"), Node("OperatorPoint", translation=(0.35, 0, -0.7), rotation=(0, -25, 0))])
+    meshes = _baked(
+        [chairs.swivel(chairs.fluted, palette.CHAIR), unit],
+        ground(-9, 9, -9, 9, -0.01),
+        seen_from=((-9, 0.5, -9), (9, 9, 9)),
+    )
+    write_model(
+        "idle/station",
+        [Node("Model", meshes), Node("Seat"), Node("OperatorPoint", translation=(0.35, 0, -0.7), rotation=(0, -25, 0))],
+    )

@@ -1,5 +1,5 @@
 """The measures that the three salons share. The origin is the middle of the floor."""
-from models.studio.layout import at
+from kit.mesh import at
 
 HALF_WIDTH, HALF_DEPTH = 1.8, 2.3
 HEIGHT = 2.6

@@ -3,7 +3,7 @@ import numpy as np
 
 from kit import curves, outlines, palette, shapes
 from kit.vectors import stack
-from models.studio.finishes import blob_shadow, gloss, lying
+from models.furniture.finishes import blob_shadow, gloss, lying
 
 INK = "#4E4470"
 WOOD = "#E3AE7C"

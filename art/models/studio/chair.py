@@ -5,9 +5,9 @@ from kit import curves, outlines, palette, shapes
 from kit.gltf import Node
 from kit.occlusion import Occluders
 from kit.vectors import UP, direction, stack
-from models.studio.baking import solids
-from models.studio.finishes import METAL, blob_shadow, gloss, gold, lying
-from models.studio.props.wall_decor import heart
+from models.furniture import solids
+from models.furniture.finishes import METAL, blob_shadow, gloss, gold, lying
+from models.furniture.wall_decor import heart
 
 SEAT_TOP = 0.5
 ARM_X, ARM_Y = 0.325, 0.68

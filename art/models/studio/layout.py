@@ -46,7 +46,3 @@ WASH_WALL = Wall((MIN_X, 0, 0), 90, -MAX_Z, -MIN_Z)
 LOUNGE_WALL = Wall((0, 0, MAX_Z), 180, -MAX_X, -MIN_X)
 SHOP_WALL = Wall((MAX_X, 0, 0), 270, MIN_Z, MAX_Z)
 WALLS = (MIRROR_WALL, WASH_WALL, LOUNGE_WALL, SHOP_WALL)
-
-
-def at(meshes, x=0, y=0, z=0, yaw=0, scale=1):
-    return placed(meshes, (x, y, z), (0, yaw, 0), scale)

@@ -4,8 +4,9 @@ import numpy as np
 from kit.gltf import Node
 from kit.mesh import flatten
 from kit.occlusion import Occluders
-from models.studio import finishes, layout, shell
-from models.studio.baking import light_map, solids
+from models.furniture import finishes, solids
+from models.studio import layout, shell
+from models.studio.baking import light_map
 from models.studio.zones import entrance, sides, station
 
 # Each is a node of its own, so that the zones behind the camera are culled.

@@ -8,8 +8,8 @@ from kit import curves, outlines, palette, shapes
 from kit.mesh import Mesh
 from kit.transforms import rotation_matrix
 from kit.vectors import stack
+from models.furniture.finishes import PLASTER, TILES, WAINSCOT, WALLPAPER
 from models.studio import layout
-from models.studio.finishes import PLASTER, TILES, WAINSCOT, WALLPAPER
 from models.studio.layout import DOOR_RADIUS, DOOR_SPRING, DOOR_X, FRIEZE_HEIGHT, HEIGHT, WAINSCOT_HEIGHT
 
 STRIPE_PAIR_WIDTH = 0.17

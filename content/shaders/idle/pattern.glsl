@@ -1,6 +1,6 @@
 // Wallpapers, floors and pavements: the vertex colour, printed with a second one. The pattern is projected along the
 // model's axes, so a mesh needs no mapping: uv0 and uv1.x hold the ink (linear), and uv1.y one repeat in metres.
-// Defines: one of the patterns below, and WORN for stains.
+// Defines: one of the patterns below, WORN for stains and ROUND for curved surfaces.
 #include "shaders/lib/lighting.glsl"
 #include "shaders/lib/vertex.glsl"
 
@@ -12,8 +12,13 @@ flat VARYING vec4 vInk;
 void main() {
   Vertex world = WorldVertex();
   Emit(world);
+#ifdef ROUND
+  // One slanted plane, about square to the cameras: switching between axes would smear the print on a ball.
+  vMetres = vec2(dot(aPosition, vec3(0.91, 0.0, 0.41)), dot(aPosition, vec3(0.24, 0.81, -0.54)));
+#else
   vec3 facing = abs(aNormal);
   vMetres = facing.y > 0.7 ? aPosition.xz : facing.x > facing.z ? aPosition.zy : aPosition.xy;
+#endif
   vInk = vec4(aUv0.xy, aUv1);
   vLight = Diffuse(SurfaceAt(world.position, world.normal, vec3(1.0), aOcclusion));
 }

@@ -22,5 +22,7 @@ def photograph(subject, target, yaw, elevation, span, size, distance, *flags):
     with tempfile.TemporaryDirectory() as folder:
         output = Path(folder) / "picture.png"
         command = [SNAPSHOT, json.dumps(subject), "--transparent", "-o", output, *flags]
-        subprocess.run(command + [f"--{name}={value}" for name, value in options.items()], check=True, stdout=subprocess.DEVNULL)
+        subprocess.run(
+            command + [f"--{name}={value}" for name, value in options.items()], check=True, stdout=subprocess.DEVNULL
+        )
         return Image.open(output).convert("RGBA")

@@ -24,7 +24,11 @@ def icon(salon, spot, tier):
         subject["overrides"] = {"Extras": {"active": False}}
     target, *view = VIEWS[spot]
     picture = photograph(subject, np.array(target), *view, TAKEN_AT, 14)
-    picture = _swatch(picture) if spot in SURFACES else picture.crop(picture.getchannel("A").point(lambda a: a > 128).getbbox())
+    picture = (
+        _swatch(picture)
+        if spot in SURFACES
+        else picture.crop(picture.getchannel("A").point(lambda a: a > 128).getbbox())
+    )
     picture = ImageOps.contain(picture, (SIZE - 2 * MARGIN,) * 2, Image.LANCZOS)
     square = Image.new("RGBA", (SIZE, SIZE))
     square.paste(picture, ((SIZE - picture.width) // 2, (SIZE - picture.height) // 2))

@@ -4,17 +4,19 @@ import numpy as np
 from kit import curves, outlines, palette, shapes
 from kit.mesh import placed
 from kit.vectors import direction
+from models.furniture.finishes import gloss, gold
+from models.furniture.seating import channel
+from models.furniture.wall_decor import beading, plump
 from models.idle.parts import CHROME, blob, cushion, drum, oval, paler, shade, shell
-from models.studio.finishes import gloss, gold
-from models.studio.props.seating import channel
-from models.studio.props.wall_decor import beading, plump
 
 
 def swivel(back, color, arm_color=None):
     """`back` is one of the functions below. The seat's top is at 0.5."""
     foot = shapes.lathe([(0.04, 0.36), (0.04, 0.12), (0.1, 0.06), (0.24, 0.035), (0.26, 0)], 12)
-    arm = [cushion((0.1, 0.09, 0.36), arm_color or color, 0.31, 0.6, 0.03),
-           gold(shapes.tube([(0.31, 0.62, 0.13), (0.31, 0.45, 0.13), (0.24, 0.38, 0.1)], 0.016, 4))]
+    arm = [
+        cushion((0.1, 0.09, 0.36), arm_color or color, 0.31, 0.6, 0.03),
+        gold(shapes.tube([(0.31, 0.62, 0.13), (0.31, 0.45, 0.13), (0.24, 0.38, 0.1)], 0.016, 4)),
+    ]
     seat = drum(0.3, 0.17, paler(color, 0.12), y=0.33, sides=16, bevel=0.075)
     return [gold(foot), seat, arm, [part.mirrored() for part in arm], back(color), shade(0.66, 0.66)]
 
@@ -36,8 +38,11 @@ def scallop(color):
     outline = shell(0.36, 5)
     pad = plump(outline, 0.1)
     in_groove = np.arange(len(pad.positions)) % len(outline) % 4 == 0
-    return placed(gloss(pad, palette.mix(paler(color, 0.2), palette.linear(color) ** 1.6 * 0.8, in_groove)),
-                  (0, 0.74, -0.25), (-10, 0, 0))
+    return placed(
+        gloss(pad, palette.mix(paler(color, 0.2), palette.linear(color) ** 1.6 * 0.8, in_groove)),
+        (0, 0.74, -0.25),
+        (-10, 0, 0),
+    )
 
 
 def fluted(color):

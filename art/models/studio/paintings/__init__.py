@@ -4,7 +4,7 @@ import numpy as np
 from kit import curves, png, shapes, svg
 from kit.paths import CONTENT
 from kit.vectors import stack
-from models.studio.finishes import PAINTING, STREET
+from models.furniture.finishes import PAINTING, STREET
 from models.studio.paintings import posters, street
 
 SIZE = 1024  # of the square picture; the street takes the top and the posters stand in a row below it

@@ -1,7 +1,7 @@
 import numpy as np
 
 from kit import curves, outlines, shapes
-from models.studio.finishes import PLASTER, lying
+from models.furniture.finishes import PLASTER, lying
 
 HEIGHT = 0.002  # above the tiles and below the blob shadows
 

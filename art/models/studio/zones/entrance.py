@@ -2,12 +2,13 @@
 import numpy as np
 
 from kit import curves, outlines, palette, shapes
-from kit.mesh import placed
+from kit.mesh import at, placed
 from kit.vectors import FORWARD, stack
+from models.furniture import cabinets, lamps, plants, wall_decor
+from models.furniture.finishes import blob_shadow, bulb, gloss, gold, lying
 from models.studio import layout, paintings
-from models.studio.finishes import blob_shadow, bulb, gloss, gold, lying
-from models.studio.layout import DOOR_RADIUS, DOOR_SPRING, DOOR_X, at
-from models.studio.props import cabinets, lamps, plants, rugs, wall_decor
+from models.studio.layout import DOOR_RADIUS, DOOR_SPRING, DOOR_X
+from models.studio.props import rugs
 
 DESK_TOP = 0.8
 RAILING_Z = -4.05

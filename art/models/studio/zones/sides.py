@@ -1,9 +1,10 @@
 """The three walls that the cameras swing past. Each is laid out in its own wall's space."""
 from kit import palette, shapes
+from kit.mesh import at
+from models.furniture import cabinets, lamps, plants, seating, toiletries, wall_decor
+from models.furniture.finishes import gloss
 from models.studio import layout
-from models.studio.finishes import gloss
-from models.studio.layout import at
-from models.studio.props import cabinets, lamps, plants, rugs, seating, toiletries, wall_decor
+from models.studio.props import hangings, rugs
 from models.studio.props.windows import window
 
 # Where the windows are along the wash wall; the sun falls through these.
@@ -24,7 +25,7 @@ def wash_corner():
             at(wall_decor.shelf(1.1, shampoos), -2.15, 1.24),
             [at(lamps.sconce(), x, 1.55) for x in (-1.25, -3.05)],
             at(wall_decor.fairy_lights(2.4, 0.3), -2.15, 2.5),
-            at(wall_decor.poster("bob", 0.48), -3.75, 1.4),
+            at(hangings.poster("bob", 0.48), -3.75, 1.4),
             at(_towel_chest(), -3.75),
         ]
     )
@@ -43,9 +44,9 @@ def lounge():
     return layout.LOUNGE_WALL.hold(
         [
             at(seating.shell_sofa("#8FE0D2", "#BDF0E5"), z=0.36),
-            at(wall_decor.poster("curls", 0.5, palette.BUTTER), 0, 1.56),
-            at(wall_decor.poster("bob", 0.36), 0.62, 1.46),
-            at(wall_decor.poster("waves", 0.36), -0.62, 1.46),
+            at(hangings.poster("curls", 0.5, palette.BUTTER), 0, 1.56),
+            at(hangings.poster("bob", 0.36), 0.62, 1.46),
+            at(hangings.poster("waves", 0.36), -0.62, 1.46),
             at(wall_decor.bunting(2.5, 0.26), y=2.5),
             at(rugs.round_rug(0.7, "#FFE3A6", palette.WHITE), z=1.2),
             at(_coffee_table(), z=1.25),
@@ -82,7 +83,7 @@ def shop():
             at(wall_decor.fairy_lights(3.0, 0.3), -0.4, 2.55),
             at(window(0.35, palette.MINT), 1.95),
             [at(seating.hood_chair("#FF9DB9"), x, z=0.42) for x in (3.15, 3.95)],
-            at(wall_decor.poster("buns", 0.36, palette.BUTTER), 3.5, 1.78),
+            at(hangings.poster("buns", 0.36, palette.BUTTER), 3.5, 1.78),
             at(wall_decor.bunting(2.0), 3.9, 2.55),
         ]
     )

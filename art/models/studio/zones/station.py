@@ -2,10 +2,11 @@
 import numpy as np
 
 from kit import curves, outlines, palette
+from kit.mesh import at
+from models.furniture import cabinets, plants, seating, toiletries, wall_decor
+from models.furniture.finishes import bulb, gloss, gold, mirror_glass
 from models.studio import layout
-from models.studio.finishes import bulb, gloss, gold, mirror_glass
-from models.studio.layout import at
-from models.studio.props import cabinets, lamps, plants, seating, toiletries, wall_decor
+from models.studio.props import hangings
 
 COUNTER_TOP = 0.64
 GLASS_RADIUS = 0.48
@@ -16,7 +17,7 @@ ARCH_SPRING = 1.12
 def build():
     around = [
         at(wall_decor.fairy_lights(2.2, 0.26), y=2.5),
-        at(wall_decor.poster("buns", 0.42), 1.24, 1.36),
+        at(hangings.poster("buns", 0.42), 1.24, 1.36),
         at(seating.pouf(palette.FRAME), 1.24, z=0.3),
     ]
     return layout.MIRROR_WALL.hold([_mirror(), _vanity(), _on_the_counter(), around])
@@ -32,7 +33,7 @@ def _mirror():
         gold(wall_decor.beading(glass, 0.021, 0.052, closed=False, sides=6)),
         gloss(wall_decor.beading(frame, 0.054, 0.018, closed=False, sides=8), palette.FRAME),
         [bulb((x, y, 0.085), 0.033) for x, y in np.vstack([on_arch, on_posts])],
-        [at(lamps.pendant(1.52), x, z=0.26) for x in (-0.63, 0.63)],
+        [at(hangings.pendant(1.52), x, z=0.26) for x in (-0.63, 0.63)],
     ]
 
 
@@ -58,7 +59,7 @@ def stock_corner():
     return layout.MIRROR_WALL.hold(
         [
             at(wall_decor.bunting(1.9), -2.1, 2.5),
-            at(wall_decor.poster("waves", 0.42), -1.3, 1.36),
+            at(hangings.poster("waves", 0.42), -1.3, 1.36),
             at(cabinets.trolley(palette.MINT), -1.28, z=0.26),
             at(cabinets.display_case(palette.FRAME, palette.CREAM, stock), -2.3),
         ]

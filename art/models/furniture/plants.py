@@ -2,9 +2,9 @@
 import numpy as np
 
 from kit import curves, palette, shapes
+from kit.mesh import at
 from kit.vectors import UP, direction, lerp, normalized, stack, vec
-from models.studio.finishes import blob_shadow, gloss, gold
-from models.studio.layout import at
+from models.furniture.finishes import blob_shadow, gloss, gold
 
 GOLDEN_ANGLE = 137.5
 SOIL = "#8A6070"

@@ -2,12 +2,11 @@
 import numpy as np
 
 from kit import curves, outlines, palette, shapes
-from kit.mesh import placed
+from kit.mesh import at, placed
 from kit.vectors import stack
-from models.studio.finishes import gloss, gold
-from models.studio.layout import at
-from models.studio.props.cabinets import fluted, legs
-from models.studio.props.wall_decor import heart
+from models.furniture.cabinets import fluted, legs
+from models.furniture.finishes import gloss, gold
+from models.furniture.wall_decor import heart
 
 
 def channel(width, height, thickness, sides=8, cap_rings=4):

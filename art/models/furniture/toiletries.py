@@ -2,9 +2,9 @@
 import numpy as np
 
 from kit import curves, palette, shapes
+from kit.mesh import at
 from kit.vectors import stack
-from models.studio.finishes import blob_shadow, gloss, gold
-from models.studio.layout import at
+from models.furniture.finishes import blob_shadow, gloss, gold
 
 SHELF_COLORS = (palette.PINK, palette.CAPE, palette.BUTTER, palette.VIOLET, palette.PEACH, "#7CC8F5")
 

@@ -2,10 +2,9 @@
 import numpy as np
 
 from kit import curves, outlines, palette, shapes
+from kit.mesh import at
 from kit.vectors import FORWARD, lerp, stack
-from models.studio import paintings
-from models.studio.finishes import bulb, gloss, gold, mirror_glass
-from models.studio.layout import at
+from models.furniture.finishes import bulb, gloss, gold, mirror_glass
 
 FLAG_COLORS = (palette.PINK, palette.BUTTER, palette.MINT, palette.WHITE)
 
@@ -13,12 +12,6 @@ FLAG_COLORS = (palette.PINK, palette.BUTTER, palette.MINT, palette.WHITE)
 def beading(outline, radius, z, closed=True, sides=6):
     """A round moulding that follows an outline."""
     return shapes.tube(outlines.upright(outline, z), radius, sides, FORWARD, closed)
-
-
-def poster(name, width, frame_color=palette.WHITE):
-    outline = outlines.rounded_rectangle(width, width * 4 / 3, width * 0.12)
-    frame = beading(outline, 0.024, 0.014, sides=5)
-    return [paintings.poster(name, outline).moved(0, 0, 0.012), gloss(frame, frame_color)]
 
 
 def flower_mirror(radius, color):

@@ -2,11 +2,11 @@
 import numpy as np
 
 from kit import curves, outlines, palette, shapes
+from kit.mesh import at
 from kit.vectors import stack
-from models.studio.finishes import gloss, gold, lying
-from models.studio.layout import at
-from models.studio.props import toiletries
-from models.studio.props.wall_decor import beading, heart
+from models.furniture import toiletries
+from models.furniture.finishes import gloss, gold, lying
+from models.furniture.wall_decor import beading, heart
 
 
 def legs(half_width, half_depth, height):

@@ -1,20 +1,7 @@
 import numpy as np
 
 from kit import curves, palette, shapes
-from kit.vectors import stack
-from models.studio import layout
-from models.studio.finishes import bulb, gloss, gold
-
-
-def pendant(height, color=palette.BUTTER):
-    """A dome on a cord from the ceiling, with its rim at `height`."""
-    dome = curves.spline([(0.01, 0.125), (0.055, 0.112), (0.104, 0.064), (0.125, 0)], 6)
-    shade = shapes.lathe([*dome, (0.118, -0.006)], 18)
-    lining = shapes.lathe([(0.118, -0.006), (0, 0.04)], 18)
-    collar = shapes.lathe([(0, 0.155), (0.018, 0.153), (0.024, 0.144), (0.024, 0.115)], 8)
-    cord = shapes.tube(stack(0, [height + 0.15, layout.HEIGHT], 0), 0.005, 4)
-    hanging = [gloss(shade, color), gloss(lining, palette.LAMPLIGHT), gold(collar)]
-    return [[part.moved(0, height, 0) for part in hanging], gold(cord), bulb((0, height - 0.012, 0), 0.052, 2.6)]
+from models.furniture.finishes import bulb, gloss, gold
 
 
 def sconce():
