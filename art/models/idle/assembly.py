@@ -6,7 +6,7 @@ from kit.occlusion import Occluders
 from models.furniture import finishes, solids
 from models.furniture.finishes import gloss
 from models.idle import building, layout
-from models.idle.parts import block, ground
+from models.idle.parts import block, ground, oval, plaque
 from models.idle.props import chairs, mirrors
 
 SIGN_COLORS = {"curl_up": "#5F35B8", "rosy_locks": "#B92568", "shear_joy": "#148F80"}
@@ -56,7 +56,8 @@ def write_sign(name):
 
 def write_station():
     """It stands free, so its mirror has a back and every side is kept."""
-    backing = block((0.5, 1.5, 0.06), palette.LAVENDER, z=-0.02)
+    back = plaque(oval(0.74, 1.02), 0.04, palette.FRAME).rotated(yaw=180).moved(0, mirrors.MIDDLE, 0.04)
+    backing = [back.but(occlusion=1), [block((0.05, 0.4, 0.05), palette.GOLD, x, 0.66, 0.03) for x in (-0.15, 0.15)]]
     unit = at([mirrors.ribboned(palette.PINK), mirrors.console(palette.LAVENDER), backing], z=1.1, yaw=180)
     meshes = _baked(
         [chairs.swivel(chairs.fluted, palette.CHAIR), unit],

@@ -30,6 +30,12 @@ HOUSE_WIDTH, HOUSE_HEIGHT = 3, 7
 HOUSES_X = np.arange(-END, END, HOUSE_WIDTH) + HOUSE_WIDTH / 2
 
 
+def _hedge(x):
+    """Covers the seam with the next salon's pavement."""
+    leaves = printed(shapes.box((0.6, 0.6, 8.4), 0.25).moved(x, 0.4, -1.3), "foliage", "#6FCB8C", "#B5EBB0", 0.2)
+    return [block((0.8, 0.2, 9.2), palette.WHITE, x, z=-1, bevel=0.05), leaves]
+
+
 def _road(paving, tarmac, min_x=-END, max_x=END, back=HOUSES_Z):
     """The outer salons' roads run on, so that no camera sees them end."""
     dashes = [decal(rounded(0.8, 0.12), palette.WHITE, x, 5.8, -0.09) for x in np.arange(min_x + 0.75, max_x, 1.5)]
@@ -42,6 +48,7 @@ def _road(paving, tarmac, min_x=-END, max_x=END, back=HOUSES_Z):
         printed(ground(min_x, max_x, FAR_KERB_Z, 13), *paving),
         printed(ground(min_x, max_x, KERB_Z, FAR_KERB_Z, -0.1), "speckles", tarmac, paler(tarmac, 0.08), 0.25),
         dashes,
+        _hedge(min_x),
         kerbs,
         shade(4.3, 5.0, 0.1, 0, strength=0.75),
     ]

@@ -9,7 +9,7 @@ SIZE, MARGIN = 192, 4  # pixels
 TAKEN_AT = (768, 768)
 # Target, yaw, elevation and span.
 VIEWS = {
-    "styling": ((0.8, 0.95, -1.7), -38, 16, 3.0),
+    "styling": ((0.8, 0.95, -1.7), -40, 7, 3.0),
     "lounge": ((1.3, 0.5, layout.SOFA_Z), -62, 20, 2.8),
     "walls": ((1.8, 1.3, 0.9), -90, 0, 2.5),
     "floor": ((-0.1, 0, 0.35), 0, 70, 3.0),
