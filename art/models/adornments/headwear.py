@@ -100,7 +100,7 @@ def little_crown():
     yaws = np.arange(48) * 7.5
     peaks = 0.045 + 0.035 * abs((yaws / 60) % 1 * 2 - 1) ** 1.5
     rim = direction(yaws)
-    rows = [rim * radius + stack(0, height, 0) for radius, height in
+    rows = [rim * np.reshape(radius, (-1, 1)) + stack(0, height, 0) for radius, height in
             ((0.05, 0 * peaks), (0.057 + peaks * 0.12, peaks), (0.062 + peaks * 0.12, peaks), (0.055, 0 * peaks - 0.02))]
     parts = [gold(shapes.grid(np.array(rows), wrap=True)), glossy(shapes.ball((0.052, 0.05, 0.052), 14), RUBY)]
     parts += [glossy(shapes.ring(0.059, 0.011), PEARL)]
