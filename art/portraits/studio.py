@@ -21,31 +21,37 @@ FROM_FRONT = -14  # degrees
 CROWN = 0.25  # a little above the highest hair, from the head's centre
 
 
+def photograph(subjects, size, eye, target, fov):
+    """Models, templates or objects as JSON, on nothing."""
+    options = {"from": ",".join(map(str, eye)), "at": ",".join(map(str, target)), "fov": fov, "size": "{}x{}".format(*size)}
+    with tempfile.TemporaryDirectory() as folder:
+        output = Path(folder) / "photograph.png"
+        flags = [f"--{name}={value}" for name, value in options.items()]
+        subprocess.run([SNAPSHOT, *subjects, "--transparent", "-o", output, *flags], check=True, stdout=subprocess.DEVNULL)
+        return Image.open(output).convert("RGBA")
+
+
+def hair(style, material):
+    """The style on a standing customer, as a subject."""
+    colored = {"components": {"MeshRenderer": {"materials": [material]}}}
+    placed = {
+        "template": f"models/{style.model}.glb",
+        "position": figure.STANDING_HEAD.tolist(),
+        "overrides": {"Back": colored, "Front": colored},
+    }
+    return json.dumps(placed)
+
+
 def portrait(style, size, yaw, bottom, material=MATERIAL, customer=CUSTOMER):
     """The customer from her crown down to `bottom` metres below her head's centre, on nothing.
 
     `material` is a path or the material itself. Without a `customer` the hair stands alone.
     """
-    colored = {"components": {"MeshRenderer": {"materials": [material]}}}
-    hair = {
-        "template": f"models/{style.model}.glb",
-        "position": figure.STANDING_HEAD.tolist(),
-        "overrides": {"Back": colored, "Front": colored},
-    }
     target = figure.STANDING_HEAD + UP * (CROWN - bottom) / 2
-    options = {
-        "from": ",".join(map(str, target + direction(yaw, 4) * DISTANCE)),
-        "at": ",".join(map(str, target)),
-        "fov": np.degrees(2 * np.arctan((CROWN + bottom) / 2 / DISTANCE)),
-        "size": f"{size[0] * SUPERSAMPLING}x{size[1] * SUPERSAMPLING}",
-    }
-    with tempfile.TemporaryDirectory() as folder:
-        output = Path(folder) / "portrait.png"
-        flags = [f"--{name}={value}" for name, value in options.items()]
-        subjects = filter(None, (customer, json.dumps(hair)))
-        command = [SNAPSHOT, *subjects, "--transparent", "-o", output, *flags]
-        subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
-        return Image.open(output).convert("RGBA").resize(size, Image.LANCZOS)
+    fov = np.degrees(2 * np.arctan((CROWN + bottom) / 2 / DISTANCE))
+    subjects = filter(None, (customer, hair(style, material)))
+    large = (size[0] * SUPERSAMPLING, size[1] * SUPERSAMPLING)
+    return photograph(subjects, large, target + direction(yaw, 4) * DISTANCE, target, fov).resize(size, Image.LANCZOS)
 
 
 def reference(style, yaw, material=MATERIAL):

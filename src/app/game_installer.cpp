@@ -25,7 +25,9 @@
 #include "idle/upgrades/idle_salon_upgrades_config.hpp"
 #include "minigames/path/cutting/cutting_config.hpp"
 #include "minigames/path/extension/extension_installer.hpp"
+#include "minigames/styling/accessories/accessory_config.hpp"
 #include "minigames/styling/coloring/coloring_config.hpp"
+#include "minigames/styling/customization/customization_config.hpp"
 #include "platform/content/id.hpp"
 #include "services/ads/ads_service.hpp"
 #include "services/announcements/announcements_installer.hpp"
@@ -80,6 +82,8 @@ struct GameInstaller : Installer {
   IdleClientsInstaller idleClients;
   IdleHairsInstaller idleHairs;
   IdleCameraInstaller idleCamera;
+  AccessoryInstaller accessories;
+  CustomizationInstaller customization;
 
   void InstallBindings(Container& container) override;
   void Check(const Checker&) const override;
@@ -122,7 +126,9 @@ struct GameInstaller : Installer {
           idleStations,
           idleClients,
           idleHairs,
-          idleCamera)
+          idleCamera,
+          accessories,
+          customization)
   // clang-format on
 };
 

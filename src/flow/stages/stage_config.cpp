@@ -3,6 +3,7 @@
 #include "flow/gameplay_states/gameplay_states_config.hpp"
 #include "flow/gameplay_states/mini_games.hpp"
 #include "hair/model/hair_base_view.hpp"
+#include "minigames/styling/accessories/accessory_config.hpp"
 
 namespace tresses {
 

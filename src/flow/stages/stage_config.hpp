@@ -11,6 +11,8 @@
 
 namespace tresses {
 
+struct AccessoryItemsCategoryConfig;
+
 /// One visit: who comes, what she asks for, and the games played on her hair.
 struct StageConfig : Config {
   Asset<CustomerConfig> customer;
@@ -37,13 +39,16 @@ struct StageConfig : Config {
   std::vector<Id<HairBaseConfig>> finalHairStyles;
   std::vector<std::string> ktipColorsId;
   std::vector<std::string> wigMasterStrandStyles;
+  /// The tabs of the accessories game.
+  std::vector<Asset<AccessoryItemsCategoryConfig>> accessoriesTypes;
 
   void Check(const Checker& check) const override;
 
   REFLECT(StageConfig, customer, customerRequest, customerAnimationsStart, customerAnimationsWin,
           customerAnimationsFail, hairInitial, hairLifted, hairFinal, hairColor, states, hairPathId,
           ktipReferenceSprites, wigMasterStrandId, ktipId, bangId, hairCuttingPathId, hairBraidingPathId,
-          ktipFtueCount, noReferenceKtipLevel, finalHairStyles, ktipColorsId, wigMasterStrandStyles)
+          ktipFtueCount, noReferenceKtipLevel, finalHairStyles, ktipColorsId, wigMasterStrandStyles,
+          accessoriesTypes)
 };
 
 /// Stages in the order of play, which starts over after the last.

@@ -21,11 +21,13 @@ class PricedItemButton : public Component {
   bool CanBePicked() const { return !isLocked || _goldService->HasGold(_cost); }
   void UpdateButtonState() const;
 
-  REFLECT(PricedItemButton, _button, _imageDefault, _imageSelected, _itemImage, _locked, _noCash, txt_cost, isLocked)
+  REFLECT(PricedItemButton, _button, _imageDefault, _imageSelected, _itemImage, _locked, _noCash, txt_cost,
+          isLocked)
 
  protected:
   /// The button looks at its state anew whenever `onSelected` is raised.
-  void Show(const Asset<Texture>& icon, int cost, bool unlocked, IGoldService& goldService, Event<>& onSelected);
+  void Show(const Asset<Texture>& icon, int cost, bool unlocked, IGoldService& goldService,
+            Event<>& onSelected);
   /// Takes the lock off once the item is bought.
   std::function<void(bool)> Unlocker();
 

@@ -6,7 +6,8 @@ REGISTER_TYPE(AccessoryTabButtonView);
 REGISTER_TYPE(AccessoryButtonView);
 REGISTER_TYPE(HeadbandView);
 
-void AccessoryTabButtonView::Initialize(const AccessoryItemsCategoryConfig& category, IAccessoryService& service) {
+void AccessoryTabButtonView::Initialize(const AccessoryItemsCategoryConfig& category,
+                                        IAccessoryService& service) {
   _category = &category;
   _icon->Owner().SetActive(category.showIcon);
   _icon->picture = category.icon;
@@ -20,15 +21,17 @@ void AccessoryTabButtonView::SetSelected(bool selected) const {
   _imageInactive->SetActive(!selected);
 }
 
-void AccessoryButtonView::SetUp(IGoldService& goldService, const AccessoryItemsConfig& item, IAccessoryService& service,
-                                bool unlocked) {
+void AccessoryButtonView::SetUp(IGoldService& goldService, const AccessoryItemsConfig& item,
+                                IAccessoryService& service, bool unlocked) {
   _item = &item;
   _accessoryService = &service;
   Show(item.icon, item.unlockCost, unlocked, goldService, service.OnAccessorySelected);
   _button->OnClick.Add(this, &AccessoryButtonView::SelectAccessory);
 }
 
-void AccessoryButtonView::SelectAccessory() { isLocked ? UnlockAccesssory() : _accessoryService->SelectAccessory(*_item); }
+void AccessoryButtonView::SelectAccessory() {
+  isLocked ? UnlockAccesssory() : _accessoryService->SelectAccessory(*_item);
+}
 
 void AccessoryButtonView::UnlockAccesssory() { _accessoryService->UnlockAccessory(*_item, Unlocker()); }
 

@@ -24,7 +24,8 @@ class AccessoryTabButtonView final : public Component {
 
 class AccessoryButtonView final : public PricedItemButton {
  public:
-  void SetUp(IGoldService& goldService, const AccessoryItemsConfig& item, IAccessoryService& service, bool unlocked);
+  void SetUp(IGoldService& goldService, const AccessoryItemsConfig& item, IAccessoryService& service,
+             bool unlocked);
   /// What a click does.
   void SelectAccessory();
   void UnlockAccesssory();

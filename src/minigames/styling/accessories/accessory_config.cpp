@@ -28,7 +28,8 @@ void AccessoryItemsConfig::Check(const Checker& check) const {
 }
 
 void AccessoriesConfig::Check(const Checker& check) const {
-  check.Unique(defaultUnlockedAccessories, "defaultUnlockedAccessories", [](const std::string& id) { return id; });
+  check.Unique(defaultUnlockedAccessories, "defaultUnlockedAccessories",
+               [](const std::string& id) { return id; });
 }
 
 void AccessoriesConfig::CheckStage(const StageConfig& stage, const Checker& check) const {

@@ -45,7 +45,8 @@ struct AccessoriesConfig : Config {
   /// The game cannot be finished without a pick, nor its request met with what is not offered.
   void CheckStage(const StageConfig& stage, const Checker& check) const;
 
-  REFLECT(AccessoriesConfig, accessoryCategories, accessoryButtonView, tabButtonPrefab, defaultUnlockedAccessories)
+  REFLECT(AccessoriesConfig, accessoryCategories, accessoryButtonView, tabButtonPrefab,
+          defaultUnlockedAccessories)
 };
 
 struct AccessoryInstaller : Installer {

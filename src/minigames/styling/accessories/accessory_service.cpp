@@ -65,7 +65,8 @@ class AccessoryService final : public IAccessoryService, public IGameplayState {
   }
 
   void OnAccessorySelectionDone() override {
-    IsRequested() && !MeetsRequest() ? _starsService->MissStars(1) : _announcementsService->ShowSuccessAnnouncement();
+    IsRequested() && !MeetsRequest() ? _starsService->MissStars(1)
+                                     : _announcementsService->ShowSuccessAnnouncement();
   }
 
  private:

@@ -1,6 +1,7 @@
 #include "flow/gameplay_states/i_gameplay_states_service.hpp"
 #include "flow/stages/i_stages_service.hpp"
 #include "minigames/styling/accessories/accessory_buttons.hpp"
+#include "platform/scene/destroy_all.hpp"
 #include "platform/store/store.hpp"
 #include "platform/ui/controls/scroll_area.hpp"
 
@@ -26,7 +27,8 @@ class AccessoryWindow final : public Component {
     service.OnCategorySelected.Add(this, [this] { DisplayCategory(*_service->CurrentCategory()); });
   }
 
-  REFLECT(AccessoryWindow, _accessoryTabsPanel, _accessoryItemsPanel, _accessoryScrollRect, _finishStepButton, _ftue)
+  REFLECT(AccessoryWindow, _accessoryTabsPanel, _accessoryItemsPanel, _accessoryScrollRect, _finishStepButton,
+          _ftue)
 
  private:
   static constexpr std::string_view kTutorialKey = "AccessoryTut";

@@ -20,7 +20,8 @@ class IAccessoryService : public Service {
   virtual void SelectAccessoryCategory(const AccessoryItemsCategoryConfig& category) = 0;
   virtual void SelectAccessory(const AccessoryItemsConfig& item) = 0;
   /// Buys and selects the item if there is gold enough, and tells `callback` whether it did.
-  virtual void UnlockAccessory(const AccessoryItemsConfig& item, const std::function<void(bool)>& callback) = 0;
+  virtual void UnlockAccessory(const AccessoryItemsConfig& item,
+                               const std::function<void(bool)>& callback) = 0;
   /// Judges the pick against the request.
   virtual void OnAccessorySelectionDone() = 0;
 

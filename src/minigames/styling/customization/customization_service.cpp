@@ -3,6 +3,7 @@
 #include "flow/gameplay_states/i_gameplay_states_service.hpp"
 #include "flow/gameplay_states/mini_games.hpp"
 #include "minigames/styling/customization/i_customization_service.hpp"
+#include "platform/scene/destroy_all.hpp"
 
 namespace tresses {
 
@@ -22,7 +23,8 @@ class CustomizationService final : public ICustomizationService, public IGamepla
     _unlockedItems.clear();
     for (const auto& item : _config->unlockedItems) _unlockedItems.emplace(item->itemID, true);
     _spawnPoints.clear();
-    for (const auto& point : _customersService->CurrentCustomer()->Owner().GetAllInChildren<CustomizationSpawnPoint>()) {
+    for (const auto& point :
+         _customersService->CurrentCustomer()->Owner().GetAllInChildren<CustomizationSpawnPoint>()) {
       _spawnPoints.emplace(point->boneToAttach, point->transformCached);
     }
     OnBegin.Raise();
@@ -43,7 +45,8 @@ class CustomizationService final : public ICustomizationService, public IGamepla
     DestroyAll(_currentItem);
     for (const CustomizationItemData& piece : item.itemDatas) {
       const auto point = _spawnPoints.find(piece.boneToAttach);
-      if (point == _spawnPoints.end()) Fail("the customer has no spawn point for {}", EnumName(piece.boneToAttach));
+      if (point == _spawnPoints.end())
+        Fail("the customer has no spawn point for {}", EnumName(piece.boneToAttach));
       _currentItem.emplace_back(Instantiate(piece.itemView, point->second.Get()));
     }
     _selectedItem = &item;

@@ -1,6 +1,7 @@
 #include "flow/camera/i_camera_service.hpp"
 #include "flow/stages/i_stages_service.hpp"
 #include "minigames/styling/customization/customization_buttons.hpp"
+#include "platform/scene/destroy_all.hpp"
 #include "platform/store/store.hpp"
 #include "platform/ui/controls/scroll_area.hpp"
 
@@ -31,8 +32,8 @@ class CustomizationWindow final : public Component {
 
   void FinishState() const { _service->FinishState(); }
 
-  REFLECT(CustomizationWindow, typeSpawnPanel, itemSpawnPanel, typePanel, itemPanel, scrollRect, typeView, buttonView,
-          _FTUE, finishButton)
+  REFLECT(CustomizationWindow, typeSpawnPanel, itemSpawnPanel, typePanel, itemPanel, scrollRect, typeView,
+          buttonView, _FTUE, finishButton)
 
  private:
   static constexpr std::string_view kTutorialKey = "CustomizationTut";
@@ -60,12 +61,15 @@ class CustomizationWindow final : public Component {
     _FTUE->SetActive(Store::GetInt(kTutorialKey) == 0);
     DestroyAll(_spawnedButtonView);
     for (const auto& item : _selectedType->items) {
-      _spawnedButtonView.emplace_back(Instantiate(buttonView, itemSpawnPanel.Get()))->SetUp(*item, IsItemUnlocked(*item));
+      _spawnedButtonView.emplace_back(Instantiate(buttonView, itemSpawnPanel.Get()))
+          ->SetUp(*item, IsItemUnlocked(*item));
     }
     itemPanel->SetActive(true);
   }
 
-  bool IsItemUnlocked(const CustomizationItemConfig& item) const { return OwnsItem(_service->UnlockedItems(), item.itemID); }
+  bool IsItemUnlocked(const CustomizationItemConfig& item) const {
+    return OwnsItem(_service->UnlockedItems(), item.itemID);
+  }
 
   void OnItemSelected() const {
     Store::SetInt(kTutorialKey, 1);

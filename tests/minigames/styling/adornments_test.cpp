@@ -1,0 +1,130 @@
+#include "flow/requests/i_customer_requests_service.hpp"
+#include "flow/stars/stars_service.hpp"
+#include "minigames/styling/accessories/accessory_buttons.hpp"
+#include "minigames/styling/customization/customization_buttons.hpp"
+#include "platform/render/mesh_renderer.hpp"
+#include "platform/ui/layout/rect.hpp"
+#include "support/visit_test.hpp"
+
+namespace tresses {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class AdornmentsTest : public VisitTest {
+ protected:
+  static constexpr std::string_view kStage = "configs/stages/accessory_garden.json";
+
+  /// Launches the game on the present save, and plays until `state`, its only one, is ready for the pointer.
+  void Begin(std::string_view state) {
+    Patch(kStage, fmt::format(R"({{"states": ["{}"]}})", state));
+    Patch("configs/stages.json", fmt::format(R"({{"stages": ["{}"]}})", kStage));
+    Patch("configs/idle.json", R"({"showBeforeStageIds": [1000]})");
+    LaunchGame();
+    if (Stages().CurrentStageId() > 0) Stages().StartCurrentStage();
+    RunToState();
+    host->Run(0.5f);
+  }
+
+  void Tap(const SceneObject& button) {
+    host->Tap(ScreenBoundsOf(button).Center());
+    host->Run(0.5f);
+  }
+  template <class T>
+  void TapNumber(size_t index) {
+    Tap(Scenes::FindAll<T>().at(index)->Owner());
+  }
+
+  /// The names of the pieces that the customer wears.
+  static std::vector<std::string> Worn() {
+    std::vector<std::string> names;
+    for (const auto& renderer : Customers().CurrentCustomer()->Owner().GetAllInChildren<MeshRenderer>()) {
+      if (renderer->Owner().name == "Piece") names.push_back(renderer->Owner().Parent()->name);
+    }
+    return names;
+  }
+  static int Gold() { return Resolve<IGoldService>().GoldAmount(); }
+  static int Stars() { return Resolve<IStarsService>().AmountCollectedOnStage(); }
+};
+
+TEST_F(AdornmentsTest, OnlyTheAccessoryThatIsWornAtTheEndIsJudged) {
+  for (const bool endsRight : {true, false}) {
+    Begin("Accessory");
+    std::string verdicts;
+    Resolve<ICustomerRequestsService>().OnSuccess.Add(&listener, [&] { verdicts += "+"; });
+    Resolve<ICustomerRequestsService>().OnFailure.Add(&listener, [&] { verdicts += "-"; });
+    EXPECT_FALSE(At("Canvas/Accessories/Pass").IsActive());
+    EXPECT_EQ(At("Canvas/Accessories/Tray/Hint").IsActive(), endsRight) << "until the first pick ever";
+
+    for (const bool right : {!endsRight, endsRight}) {
+      TapNumber<AccessoryTabButtonView>(right ? 1 : 2);
+      TapNumber<AccessoryButtonView>(0);
+    }
+    Tap(At("Canvas/Accessories/Pass"));
+
+    EXPECT_EQ(verdicts, endsRight ? "-+" : "+-");
+    EXPECT_EQ(Stars(), endsRight ? 3 : 2);
+    EXPECT_EQ(States().CurrentState(), EGameplayState::None);
+    EXPECT_THAT(Worn(), ElementsAre(endsRight ? "FlowerCrown" : "BowClip"));
+  }
+}
+
+TEST_F(AdornmentsTest, AnAccessoryIsPaidForOnceAndOnlyWithGoldEnough) {
+  data.Write("save.json", R"({"Gold_Amount": 70})");
+  Begin("Accessory");
+  TapNumber<AccessoryButtonView>(2);
+  EXPECT_TRUE(Scenes::FindAll<AccessoryButtonView>().at(3)->_noCash->IsActive());
+  TapNumber<AccessoryButtonView>(3);
+  EXPECT_EQ(Gold(), 30);
+  EXPECT_THAT(Worn(), ElementsAre("PearlBand"));
+
+  Begin("Accessory");
+  EXPECT_FALSE(Scenes::FindAll<AccessoryButtonView>().at(2)->isLocked);
+  TapNumber<AccessoryButtonView>(2);
+  EXPECT_EQ(Gold(), 30);
+  EXPECT_THAT(Worn(), ElementsAre("PearlBand"));
+}
+
+TEST_F(AdornmentsTest, ACustomizationReplacesTheLastStaysOnAndIsKeptOnceBought) {
+  data.Write("save.json", R"({"Gold_Amount": 70})");
+  for (int launch = 0; launch < 2; ++launch) {
+    Begin("Customization");
+    TapNumber<CustomizationTypeView>(1);
+    EXPECT_EQ(Cameras().CurrentState()->stateId, "CustomizationChokers");
+    for (const size_t item : {0, 2, 3}) TapNumber<CustomizationButtonView>(item);
+    Tap(At("Canvas/Customization/Items/Pass"));
+
+    EXPECT_EQ(Gold(), 20);
+    EXPECT_THAT(Worn(), ElementsAre("PearlChoker"));
+    EXPECT_EQ(Scenes::FindAll<CustomizationItemView>().at(0)->Owner().Parent()->name, "Neck");
+    EXPECT_EQ(Resolve<ICustomizationService>().SelectedItem(), nullptr);
+    EXPECT_EQ(Stars(), 3);
+  }
+}
+
+TEST_F(AdornmentsTest, ACustomizationTypeOpensAtItsLevel) {
+  Patch("configs/customization/face_gems.json", R"({"unlockLevel": 2})");
+  for (const int stageId : {1, 2}) {
+    SaveStageId(stageId);
+    Begin("Customization");
+    TapNumber<CustomizationTypeView>(2);
+    EXPECT_EQ(At("Canvas/Customization/Items").IsActive(), stageId == 2);
+  }
+}
+
+TEST_F(AdornmentsTest, AStageMustOfferAFreeAccessoryAndTheOneAskedFor) {
+  StartEngine();
+  const auto config = LoadAsset<AccessoriesConfig>("configs/accessories.json");
+  const auto stage = LoadAsset<StageConfig>(kStage);
+  const auto check = [&] { config->CheckStage(*stage, Checker("stage", "")); };
+  EXPECT_NO_THROW(check());
+  stage->accessoriesTypes.resize(1);
+  EXPECT_THAT(check, ThrowsMessage<ContentError>(HasSubstr("that is asked for")));
+  config->defaultUnlockedAccessories = {"FlowerCrown"};
+  EXPECT_THAT(check, ThrowsMessage<ContentError>(HasSubstr("a free accessory")));
+}
+
+}  // namespace
+}  // namespace tresses
