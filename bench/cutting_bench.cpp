@@ -1,21 +1,10 @@
-#include <ctime>
-
-#include <benchmark/benchmark.h>
-
 #include "app/folders.hpp"
+#include "measure.hpp"
 #include "minigames/path/cutting/i_cutting_services.hpp"
-#include "platform/host/headless/headless_host.hpp"
 #include "platform/scene/scenes.hpp"
 
 namespace tresses {
 namespace {
-
-/// Steps a frame and returns its milliseconds of processor time, so that a busy machine does not count.
-double TimedStep(HeadlessHost& host) {
-  const std::clock_t start = std::clock();
-  host.Step();
-  return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-}
 
 /// One sweep of the scissors through all the hair of the bob, and the frame that first loads the game.
 void CuttingSweep(benchmark::State& state) {

@@ -47,18 +47,26 @@ def portrait(style, size, yaw, bottom, material=MATERIAL, customer=CUSTOMER):
 
     `material` is a path or the material itself. Without a `customer` the hair stands alone.
     """
-    target = figure.STANDING_HEAD + UP * (CROWN - bottom) / 2
+    return framed(filter(None, (customer, hair(style, material))), size, yaw, bottom)
+
+
+def framed(subjects, size, yaw, bottom, head=figure.STANDING_HEAD):
+    """The same view of any subjects round a head."""
+    target = head + UP * (CROWN - bottom) / 2
     fov = np.degrees(2 * np.arctan((CROWN + bottom) / 2 / DISTANCE))
-    subjects = filter(None, (customer, hair(style, material)))
     large = (size[0] * SUPERSAMPLING, size[1] * SUPERSAMPLING)
     return photograph(subjects, large, target + direction(yaw, 4) * DISTANCE, target, fov).resize(size, Image.LANCZOS)
 
 
 def reference(style, yaw, material=MATERIAL):
-    """A studio photograph, in 256 colours to keep the file small."""
-    width, height = REFERENCE_SIZE
+    return printed(portrait(style, REFERENCE_SIZE, yaw, 0.58, material))
+
+
+def printed(figure_picture):
+    """On the studio's backdrop, in 256 colours to keep the file small."""
+    width, height = figure_picture.size
     from_middle = length(stack(np.linspace(-1, 1, width)[None], np.linspace(-1, 1.4, height)[:, None]))
     glow = palette.mix(palette.WHITE, palette.FRAME, smoothstep(0.4, 1.5, from_middle))
     backdrop = Image.fromarray(np.rint(palette.to_srgb(glow) * 255).astype(np.uint8)).convert("RGBA")
-    picture = Image.alpha_composite(backdrop, portrait(style, REFERENCE_SIZE, yaw, 0.58, material))
+    picture = Image.alpha_composite(backdrop, figure_picture)
     return picture.convert("RGB").quantize(256, Image.LIBIMAGEQUANT)

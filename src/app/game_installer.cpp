@@ -25,6 +25,7 @@
 #include "idle/upgrades/idle_salon_upgrades_config.hpp"
 #include "minigames/path/cutting/cutting_config.hpp"
 #include "minigames/path/extension/extension_installer.hpp"
+#include "minigames/path/ktip/ktip_installer.hpp"
 #include "minigames/styling/accessories/accessory_config.hpp"
 #include "minigames/styling/coloring/coloring_config.hpp"
 #include "minigames/styling/customization/customization_config.hpp"
@@ -71,6 +72,7 @@ struct GameInstaller : Installer {
   StrandsInstaller strands;
   ToolsInstaller tools;
   HairExtensionPathInstaller hairExtension;
+  KTipExtensionInstaller ktip;
   HairCuttingInstaller cutting;
   HairColoringInstaller coloring;
   IdleSalonInstaller idleSalons;
@@ -116,6 +118,7 @@ struct GameInstaller : Installer {
           strands,
           tools,
           hairExtension,
+          ktip,
           cutting,
           coloring,
           idleSalons,
@@ -143,6 +146,8 @@ void GameInstaller::Check(const Checker&) const {
     const Checker check(std::string(stage.Path()), "");
     if constexpr (requires { installer.config->CheckStage(*stage, check); }) {
       Content::Get().Audit([config = installer.config, stage, check] { config->CheckStage(*stage, check); });
+    } else if constexpr (requires { installer._config->CheckStage(*stage, check); }) {
+      Content::Get().Audit([config = installer._config, stage, check] { config->CheckStage(*stage, check); });
     }
   };
   for (const Asset<StagesSet>& set : stages.stagesSets) {

@@ -7,6 +7,7 @@ from kit.mesh import merge
 from kit.transforms import compose
 from kit.vectors import smoothstep, stack, vec
 from models.hair import hanging, lifted, scalp
+from models.hair.lock import CLOSED, Lock
 
 OCCLUSION_REACH = 0.1
 # The shader takes a vertex that is fully open for part of a ribbon.
@@ -24,6 +25,16 @@ def hanging_nodes(style, cap_lift):
     back, front = _with_heights(_meshes(locks.back)), _with_heights(_meshes(locks.front))
     back, front = shaded([merge(back, scalp.cap(cap_lift)), front])
     return [Node("Back", back), Node("Front", front)]
+
+
+def lock_by_lock_nodes(style):
+    """The same with each outer lock as a node of its own, numbered from her left temple round the back."""
+    locks = hanging.locks_of(style)
+    outer = sorted((each for each in locks.back + locks.front if each.section is CLOSED), key=Lock.around, reverse=True)
+    back, front = (_with_heights(_meshes([each for each in side if each not in outer])) for side in (locks.back, locks.front))
+    meshes = shaded([merge(back, scalp.cap(FINAL_CAP)), front, *(_with_heights(each.mesh()) for each in outer)])
+    names = ["Back", "Front", *(f"Lock{index + 1}" for index in range(len(outer)))]
+    return [Node(name, mesh) for name, mesh in zip(names, meshes)]
 
 
 def lifted_nodes():

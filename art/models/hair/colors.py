@@ -32,10 +32,10 @@ COLORS = (
 )
 
 
-def write_materials():
-    folder = CONTENT / "materials/hair"
+def write_materials(hair_colors=COLORS, below="materials/hair"):
+    folder = CONTENT / below
     folder.mkdir(parents=True, exist_ok=True)
-    for color in COLORS:
+    for color in hair_colors:
         material = {
             "$type": "Material",
             "shader": "shaders/hair.glsl",

@@ -8,11 +8,24 @@ from kit.vectors import smoothstep, stack
 WIDTH, HEIGHT = 320, 32
 
 
-def write():
+def _fibres():
     random = np.random.default_rng(11)
     fibres = 0.45 * _noise(random, 34, 2) + 0.35 * _noise(random, 80, 4) + 0.2 * _noise(random, 150, 6)
-    grey = np.rint(255 * (0.8 + 0.2 * smoothstep(0.15, 0.85, fibres))).astype(np.uint8)
-    png.write(CONTENT / "pictures/hair/streaks.png", stack(grey, grey, grey, 255).astype(np.uint8))
+    return 0.8 + 0.2 * smoothstep(0.15, 0.85, fibres)
+
+
+def _write_grey(name, shades):
+    grey = np.rint(255 * shades).astype(np.uint8)
+    png.write(CONTENT / f"pictures/hair/{name}.png", stack(grey, grey, grey, 255).astype(np.uint8))
+
+
+def write_bonded():
+    """For a K-tip, whose fibres are fused into a smooth, darker bond at the root."""
+    _write_grey("bonded_streaks", np.vstack([np.full((2, WIDTH), 0.7), _fibres()[2:]]))
+
+
+def write():
+    _write_grey("streaks", _fibres())
     # The cutter's mask for as long as there is no cutter.
     png.write(CONTENT / "pictures/hair/uncut.png", np.array([[(0, 0, 0, 255)]], np.uint8))
 

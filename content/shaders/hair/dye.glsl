@@ -18,6 +18,11 @@ uniform float _Bottom = 0.3;         // how far down the first highlights begin
 
 uniform vec4 _ColrorBot = "#00000000";  // an extension's roots blend into this, the colour of the hair around it
 uniform float _UseKtips = 0;
+// What the red, green, blue and alpha of a painted vertex stand for. Without them a vertex shows its own colour.
+uniform vec4 _KtipColor1;
+uniform vec4 _KtipColor2;
+uniform vec4 _KtipColor3;
+uniform vec4 _KtipColor4;
 const int kMostBands = 16;
 uniform vec4 _Colors[kMostBands];
 uniform float _ColorsAmount = 0;
@@ -76,6 +81,17 @@ Dye Dyed(Place place) {
   return Melt(first, Dye(_ColorMid.rgb, _ColorSpecular2.rgb), second);
 }
 
+// The strongest paint prevails, so that neighbours meet in a short blend and do not turn muddy. Lower down, the
+// least trace that blurring has left is enough, so a lock that swings out of the paint keeps its colour to the tip.
+vec4 FromKtipPalette(vec4 amounts, float grown) {
+  float total = dot(amounts, vec4(1));
+  if (total < 1e-12) return vec4(0);
+  vec4 shares = amounts / total;
+  shares *= shares * shares;
+  vec4 color = mat4(_KtipColor1, _KtipColor2, _KtipColor3, _KtipColor4) * shares / dot(shares, vec4(1));
+  return vec4(color.rgb, 1) * pow(total, mix(0.8, 0.01, smoothstep(0.2, 0.55, grown)));
+}
+
 // Unpainted vertices are clear or black, and blurring has mixed that into the rim of each patch.
 Dye WithKtips(Dye dye, vec4 painted) {
   float cover = painted.a * smoothstep(0.0, 0.02, max(painted.r, max(painted.g, painted.b)));
@@ -99,6 +115,7 @@ Dye DyeAt(Place place, vec4 painted, float seconds) {
   Dye dye = Undyed(place);
   if (_Gradient > 0.5) dye = Dyed(place);
   dye = Blend(dye, Plain(_ColrorBot.rgb), _ColrorBot.a * (1.0 - smoothstep(0.25, 0.55, place.grown)));
+  if (_KtipColor1.a > 0.0) painted = FromKtipPalette(painted, place.grown);
   dye = WithKtips(WithBands(dye, place), painted);
   return Dye(Blinking(dye.body, seconds), Blinking(dye.shine, seconds));
 }

@@ -39,7 +39,11 @@ class StrokeToolAnimation : public Component, public IToolAnimation {
 
 class KTipToolAnimation final : public StrokeToolAnimation {
  public:
-  void StartAnim() override { Stroke("Active"); }
+  /// The clip starts over, so that each stroke calls back exactly once, however soon the next follows.
+  void StartAnim() override {
+    _animator->PlayFromStart("Active");
+    Stroke("Active");
+  }
 
   void EndAnim() override {
     Log::Info("play idle");

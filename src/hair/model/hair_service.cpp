@@ -5,6 +5,7 @@
 #include "flow/stages/i_stages_service.hpp"
 #include "hair/model/hair_installer.hpp"
 #include "hair/model/i_hair_service.hpp"
+#include "hair/painting/vertex_painting.hpp"
 #include "hair/tying/hair_tying_service.hpp"
 #include "services/audio/i_sfx_service.hpp"
 
@@ -64,6 +65,27 @@ class HairService final : public IHairService {
 
   void HideFrontHair() override { _hair->HideFrontHair(); }
 
+  void AddVertexPainter(SceneObject& ktipTransform, Color color) override {
+    Painter().Initialize();
+    Painter().AddColliders(ktipTransform, color);
+  }
+
+  void AddOneToOneColors(std::vector<Asset<StrandConfig>> colors) override {
+    Painter().AddOneToOneColorConfigs(std::move(colors));
+  }
+
+  void RemovePainter(const SceneObject& ktipTransform) override { Painter().RemoveColliders(ktipTransform); }
+
+  void DoVertexPainting(bool oneToOne) override {
+    if (oneToOne) {
+      Painter().PaintOneToOne();
+      Log::Info("ONE TO ONE");
+    } else {
+      Painter().PaintVertexPerCollider();
+      Log::Info("Vertex painting");
+    }
+  }
+
   void SetHairColorArray(std::vector<Color> hairColors) override {
     _hairColorArray = std::move(hairColors);
     for (size_t i = 0; i < _hairColorArray.size(); ++i) {
@@ -72,6 +94,11 @@ class HairService final : public IHairService {
   }
 
  private:
+  VertexPeinting& Painter() const {
+    if (!_hair->vertexPainting) Fail("K-tips cannot be painted into the hairstyle \"{}\"", _final->id);
+    return *_hair->vertexPainting;
+  }
+
   HairView& CreateHair(CustomerView& customer) const {
     const auto* spawnPoint = customer.Owner().GetInChildren<HairSpawnPoint>();
     if (!spawnPoint) Fail("{} has no HairSpawnPoint", customer.Owner().Path());

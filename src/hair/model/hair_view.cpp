@@ -1,5 +1,6 @@
 #include "hair/model/hair_view.hpp"
 
+#include "hair/painting/vertex_painting.hpp"
 #include "hair/sway/hair_displacement_controller.hpp"
 
 namespace tresses {
@@ -20,6 +21,7 @@ void HairView::Initialize(const HairConfig& hairConfig, const HairTyingConfig& /
   add(EHairType::Lifted, liftedHairConfig);
   add(EHairType::Final, finalHairConfig);
 
+  vertexPainting = GetHairView(EHairType::Final).Owner().GetInChildren<VertexPeinting>();
   _displacementController = Owner().Get<HairDisplacementController>();
   if (_displacementController) _displacementController->Initialize(hairConfig);
   UpdateHairRevealAmount(1, 0, 0);

@@ -8,6 +8,7 @@
 namespace tresses {
 
 class HairDisplacementController;
+class VertexPeinting;
 struct HairTyingConfig;
 
 /// Marks where a customer's hair and accessories hang: the centre of her head.
@@ -22,6 +23,8 @@ class HairSpawnPoint final : public Component {
 class HairView final : public Component {
  public:
   Ref<SceneObject> transformCached;
+  /// The final style's, if it has one.
+  Ref<VertexPeinting> vertexPainting;
 
   /// Leaves only the initial style showing.
   void Initialize(const HairConfig& hairConfig, const HairTyingConfig& tyingConfig,

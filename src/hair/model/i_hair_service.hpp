@@ -31,6 +31,12 @@ class IHairService : public Service {
   virtual void ChangeHairColor(const tresses::HairColorConfig& colorConfig) = 0;
   virtual void HideFrontHair() = 0;
 
+  /// The K-tips' colours, on their way into the final style. These fail for a style that has no painter.
+  virtual void AddVertexPainter(SceneObject& ktipTransform, Color color) = 0;
+  virtual void AddOneToOneColors(std::vector<Asset<StrandConfig>> colors) = 0;
+  virtual void RemovePainter(const SceneObject& ktipTransform) = 0;
+  virtual void DoVertexPainting(bool oneToOne) = 0;
+
   virtual void SetHairColorArray(std::vector<Color> hairColors) = 0;
 };
 

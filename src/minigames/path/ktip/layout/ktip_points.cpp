@@ -1,0 +1,68 @@
+#include "minigames/path/ktip/layout/ktip_points.hpp"
+
+namespace tresses {
+
+REGISTER_TYPE(KTipPointView);
+REGISTER_TYPE(KTipPointGroup);
+REGISTER_TYPE(KTipPointList);
+REGISTER_TYPE(KTipPointsForPathConfig);
+
+void KTipPointView::OnCreated() {
+  _finishedScale = _spriteTransform->LocalScale();
+  _startingScale = _finishedScale * _startingScaleFactor;
+  _spriteTransform->SetLocalScale(_startingScale);
+  _defaultSprite = _spriteRenderer->sprite;
+}
+
+void KTipPointView::SetFinished(bool success) {
+  if (isFinished) return;
+  correctKtip = success;
+  isFinished = true;
+  _fadeTimer = _fadeDelay;
+  _spriteRenderer->sprite = success ? finishedSuccessSprite : finishedFailureSprite;
+}
+
+void KTipPointView::ReEnable() {
+  isFinished = false;
+  _spriteRenderer->sprite = _defaultSprite;
+  _spriteRenderer->color = kWhite;
+  _spriteTransform->SetLocalScale(_startingScale);
+}
+
+void KTipPointView::OnFrame() {
+  if (isFinished && correctKtip) {
+    _fadeTimer -= Time::Delta();
+    const float alpha = Approach(_spriteRenderer->color.a, _fadeTimer > 0 ? 1 : _fadeAmount, _fadeSpeed);
+    _spriteRenderer->color = kWhite.WithAlpha(alpha);
+  }
+  const Vec3 scale = isFinished ? _finishedScale : _startingScale;
+  _spriteTransform->SetLocalScale(Approach(_spriteTransform->LocalScale(), scale, _scaleSpeed));
+}
+
+void KTipPointList::AddPointViews() {
+  DestroyPointView();
+  for (const Ref<SceneObject>& point : pointTransform) {
+    const Pose facingTheHead{point->Position(), LookRotation(-point->Right())};
+    pointViews.emplace_back(Instantiate(pointViewPrefab, facingTheHead, point.Get()));
+  }
+}
+
+void KTipPointList::DestroyPointView() {
+  for (const Ref<KTipPointView>& view : pointViews) {
+    if (view) Destroy(view->Owner());
+  }
+  pointViews.clear();
+}
+
+void KTipPointList::Check(const Checker& check) const {
+  check.That(PointCount() >= 2, "pointTransform", "a layout needs at least two points");
+  check.That(pointViews.size() == pointTransform.size(), "pointViews", "each point needs one marker");
+  std::vector<Ref<SceneObject>> grouped;
+  for (const Ref<KTipPointGroup>& group : pointGroups) {
+    check.That(group->GetGroupCount() > 0, "pointGroups", "a group needs at least one point");
+    for (const auto& point : group->Owner().Children()) grouped.emplace_back(*point);
+  }
+  check.That(grouped == pointTransform, "pointGroups", "their children must be exactly the points, in order");
+}
+
+}  // namespace tresses

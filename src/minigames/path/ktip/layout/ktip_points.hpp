@@ -1,0 +1,103 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/physics/collider.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/scene/template.hpp"
+
+namespace tresses {
+
+/// A place in a list of camera angles or of colours.
+REFLECTED_ENUM(EKTipIndex, Index1, Index2, Index3, Index4, Index5)
+
+inline size_t IndexOf(EKTipIndex index) { return static_cast<size_t>(index); }
+
+/// The marker of one point: open, then a tick that fades or a cross that stays.
+class KTipPointView final : public Component {
+ public:
+  bool isFinished = false;
+  /// The strand here is left unturned.
+  bool rotationZeroed = false;
+  /// Which of the stage's strand lengths hangs here.
+  int hairStrandIndex = 0;
+  bool correctKtip = false;
+  Ref<SpriteRenderer> _spriteRenderer;
+  Ref<SceneObject> _spriteTransform;
+  Asset<Texture> finishedSuccessSprite, finishedFailureSprite;
+
+  /// Only the first call counts, until `ReEnable`.
+  void SetFinished(bool success);
+  void ReEnable();
+
+  REFLECT(KTipPointView, isFinished, rotationZeroed, hairStrandIndex, correctKtip, _spriteRenderer,
+          _spriteTransform, finishedSuccessSprite, finishedFailureSprite)
+
+ private:
+  static constexpr float _fadeDelay = 1;  ///< seconds
+  static constexpr float _fadeAmount = 0;
+  static constexpr float _fadeSpeed = 8, _scaleSpeed = 8;  ///< per second
+  static constexpr float _startingScaleFactor = 0.75f;
+
+  void OnCreated() override;
+  void OnFrame() override;
+
+  Asset<Texture> _defaultSprite;
+  float _fadeTimer = 0;
+  Vec3 _startingScale = kOne, _finishedScale = kOne;
+};
+
+/// The points that are its children share a colour and a camera angle.
+class KTipPointGroup final : public Component {
+ public:
+  EKTipIndex cameraYIndex = EKTipIndex::Index1;
+  EKTipIndex cameraXIndex = EKTipIndex::Index1;
+  EKTipIndex colorIndex = EKTipIndex::Index1;
+
+  int GetGroupCount() const { return static_cast<int>(Owner().Children().size()); }
+
+  REFLECT(KTipPointGroup, cameraYIndex, cameraXIndex, colorIndex)
+
+ private:
+  void OnCreated() override { _attachedCollider = Owner().Get<Collider>(); }
+
+  Ref<Collider> _attachedCollider;
+};
+
+/// A layout: a row of points in the order in which they are filled. The last only ends the row, and takes no
+/// strand. A point's right axis leaves the head, and its forward axis follows the row.
+class KTipPointList final : public Component {
+ public:
+  std::string id;
+  Template<KTipPointView> pointViewPrefab;
+  std::vector<Ref<SceneObject>> pointTransform;
+  /// One for each point.
+  std::vector<Ref<KTipPointView>> pointViews;
+  /// Their children, group after group, are exactly the points.
+  std::vector<Ref<KTipPointGroup>> pointGroups;
+
+  int PointCount() const { return static_cast<int>(pointTransform.size()); }
+  KTipPointGroup& GetGroup(int index) const { return *pointGroups.at(index); }
+  void AddGroup(KTipPointGroup& group) { pointGroups.emplace_back(group); }
+  void AddPoint(SceneObject& point) { pointTransform.emplace_back(point); }
+
+  /// For authoring: replaces the markers by new ones, and removes them.
+  void AddPointViews();
+  void DestroyPointView();
+
+  void Check(const Checker& check) const override;
+
+  REFLECT(KTipPointList, id, pointViewPrefab, pointTransform, pointViews, pointGroups, AddPointViews,
+          DestroyPointView)
+};
+
+/// Layouts that belong together.
+struct KTipPointsForPathConfig : Config {
+  std::string id;
+  std::vector<Template<KTipPointList>> pointLists;
+
+  REFLECT(KTipPointsForPathConfig, id, pointLists)
+};
+
+}  // namespace tresses
