@@ -4,7 +4,7 @@ from pathlib import Path
 
 from kit import png
 from kit.paths import CONTENT, WEB
-from pictures import badges, buttons, features, glyphs, home_screen, markers, panels, particles, progress, screens
+from pictures import badges, buttons, features, gifts, glyphs, home_screen, markers, panels, particles, progress, screens
 
 README = Path(__file__).with_name("README.md")
 OUTPUT = CONTENT / "pictures"
@@ -25,7 +25,7 @@ def write_table(pictures):
 
 
 def main():
-    modules = (panels, buttons, progress, badges, glyphs, features, screens, particles, markers)
+    modules = (panels, buttons, progress, badges, glyphs, features, gifts, screens, particles, markers)
     pictures = [picture for module in modules for picture in module.pictures()]
     with ThreadPoolExecutor(4) as pool:
         list(pool.map(lambda picture: png.write(OUTPUT / f"{picture.name}.png", picture.pixels()), pictures))

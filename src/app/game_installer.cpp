@@ -31,11 +31,14 @@
 #include "minigames/styling/customization/customization_config.hpp"
 #include "platform/content/id.hpp"
 #include "services/ads/ads_service.hpp"
+#include "services/analytics/analytics_service.hpp"
 #include "services/announcements/announcements_installer.hpp"
 #include "services/audio/audio_installer.hpp"
 #include "services/haptics/haptic_feedback_installer.hpp"
 #include "services/lighting/lighting_setting.hpp"
 #include "services/translation/translation_service.hpp"
+#include "services/tutorial/tutorial_config.hpp"
+#include "services/unlockables/unlockables_installer.hpp"
 #include "services/voice_over/voice_over_installer.hpp"
 #include "services/windows/ui_service.hpp"
 
@@ -69,6 +72,9 @@ struct GameInstaller : Installer {
   HapticFeedbackInstaller haptics;
   AnnouncementsInstaller announcements;
   AdsInstaller ads;
+  AnalyticsInstaller analytics;
+  TutorialInstaller tutorial;
+  UnlockablesInstaller unlockables;
   StrandsInstaller strands;
   ToolsInstaller tools;
   HairExtensionPathInstaller hairExtension;
@@ -115,6 +121,9 @@ struct GameInstaller : Installer {
           haptics,
           announcements,
           ads,
+          analytics,
+          tutorial,
+          unlockables,
           strands,
           tools,
           hairExtension,

@@ -1,6 +1,5 @@
 #include "flow/gold/gold_service.hpp"
 #include "platform/audio/audio_source.hpp"
-#include "platform/audio/mixer.hpp"
 #include "platform/sdk/publisher_sdk.hpp"
 #include "platform/store/store.hpp"
 #include "platform/ui/canvas_image.hpp"
@@ -10,35 +9,19 @@
 #include "services/audio/i_music_service.hpp"
 #include "services/audio/i_sfx_service.hpp"
 #include "services/haptics/i_haptic_feedback_service.hpp"
-#include "support/sound_measures.hpp"
-#include "support/visit_test.hpp"
+#include "support/listening_test.hpp"
 
 namespace tresses {
 namespace {
 
-/// The game in its main menu, with loudspeakers that the test listens to.
-class FeedbackTest : public VisitTest {
+class FeedbackTest : public ListeningTest {
  protected:
-  FeedbackTest() { device.mixer = &_mixer; }
-  ~FeedbackTest() override { host.reset(); }
-
   void LaunchWithoutMusic() {
     data.Write("save.json", R"({"CurrentStage": 2, "MusicEnabled": 0})");
     LaunchVisit();
   }
 
-  /// Runs the game for that long, and says whether it made any sound.
-  bool HeardWithin(float seconds) {
-    Recording frame(kSampleRate / 60);
-    float peak = 0;
-    for (float time = 0; time < seconds; time += host->frameSeconds) {
-      host->Step();
-      _mixer.Pull(frame);
-      peak = std::max(peak, Peak(frame));
-    }
-    return peak > 1e-3f;
-  }
-  /// The same once the ramps of the last change are over.
+  /// Whether there is sound once the ramps of the last change are over.
   bool IsSounding() {
     HeardWithin(0.1f);
     return HeardWithin(0.1f);
@@ -56,9 +39,6 @@ class FeedbackTest : public VisitTest {
     return toggle.Require<CanvasImage>().picture.Path() == "pictures/ui/round_green.png";
   }
   static void PauseMusic(bool pause) { IPublisherSdk::Get().OnMusicPause.Raise(pause); }
-
- private:
-  Mixer _mixer;
 };
 
 TEST_F(FeedbackTest, MusicFollowsTheStageTheSavedChoiceAndTheSdk) {

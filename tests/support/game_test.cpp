@@ -14,8 +14,9 @@ std::filesystem::path Fixture(std::string_view path) {
 void GameTest::StartEngine() {
   host.reset();
   EngineOptions options{ContentFolders(), data.Path(), seed};
-  // Stages follow each other without interludes, unless a test patches configs/idle.json.
-  options.contentFolders.insert(options.contentFolders.begin(), {content.Path(), Fixture("no_interludes")});
+  // Stages follow each other without interludes or tutorial steps, unless a test patches their configs.
+  options.contentFolders.insert(options.contentFolders.begin(),
+                                {content.Path(), Fixture("no_interludes"), Fixture("no_tutorial")});
   host = std::make_unique<HeadlessHost>(options, device);
 }
 

@@ -14,6 +14,7 @@ void Play(const Options& options, const Session& session, Hands& hands) {
   double nextBurst = 0;
   while (session.Recorded().StagesFinished() < options.stages && !Application::IsQuitting()) {
     if (options.player == EPlayer::Monkey && Time::RealNow() >= nextBurst) {
+      if (options.aims) TapSomeControls(hands);
       MonkeyAround(hands);
       nextBurst = Time::RealNow() + hands.random.Range(1.0f, 8.0f);
     } else {

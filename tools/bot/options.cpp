@@ -21,6 +21,7 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
   app.add_option("--stages", options.stages, "How many stages to finish (default: 1)")
       ->check(CLI::PositiveNumber);
   app.add_option("--player", player, "How to play (default: careful)")->check(CLI::IsMember(players));
+  app.add_flag("--aims", options.aims, "The monkey also taps controls on purpose, and so opens windows");
   app.add_option("--seed", options.engine.seed, "Of the game's and the player's random numbers (default: 0)");
   app.add_option("--fps", options.framesPerSecond, "Frames in a second of game time (default: 60)")
       ->check(CLI::Range(3, 1000));

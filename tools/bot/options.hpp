@@ -12,6 +12,7 @@ struct Options {
   EngineOptions engine;
   int stages = 1;  ///< how many to finish, from whatever the save holds
   EPlayer player = EPlayer::Careful;
+  bool aims = false;  ///< the monkey also taps controls on purpose
   int framesPerSecond = 60;
   glm::ivec2 screenSize{540, 960};
   bool render = false;

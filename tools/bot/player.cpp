@@ -20,7 +20,7 @@ Player::Player(Hands& hands, bool careless) : _hands(hands), _careless(careless)
 }
 
 void Player::Act() {
-  if (!Input::PointerHeld() && CloseWhatIsInTheWay()) return;
+  if (CloseWhatIsInTheWay()) return;
   const int64_t frame = Time::Frame();
   // A copy, since the state may end while the skill is at work.
   if (const std::shared_ptr<Skill> skill = _skill) {
@@ -38,7 +38,12 @@ void Player::Act() {
   }
 }
 
-bool Player::CloseWhatIsInTheWay() { return Tap("WindowCloseButton", "dialog"); }
+/// A window may open under a finger that stays down, so even then there is a look now and again.
+bool Player::CloseWhatIsInTheWay() {
+  if (Input::PointerHeld() && Time::RealNow() < _lastLook + kGlanceSeconds) return false;
+  _lastLook = Time::RealNow();
+  return Tap("FinishTutorialButton", "tutorial") || Tap("WindowCloseButton", "dialog");
+}
 
 bool Player::LeaveResultScreen() {
   if (!FindOffered("EndComparisonButtonView")) return false;
@@ -56,6 +61,18 @@ bool Player::Tap(std::string_view componentType, std::string shotName) {
   _hands.Wait(kGlanceSeconds);
   _hands.TapIfOffered(componentType);
   return true;
+}
+
+void TapSomeControls(Hands& hands) {
+  for (int left = hands.random.Range(1, 8); left > 0 && !Application::IsQuitting(); --left) {
+    std::vector<Vec2> targets;
+    for (const Ref<Control>& control : Scenes::FindAll<Control>()) {
+      if (const std::optional<Vec2> pixel = Offered(control->Owner())) targets.push_back(*pixel);
+    }
+    if (targets.empty()) return;
+    hands.Tap(targets[hands.random.Range(0, static_cast<int>(targets.size()))]);
+    hands.Wait(2 * kGlanceSeconds);
+  }
 }
 
 void MonkeyAround(Hands& hands) {

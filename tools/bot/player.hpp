@@ -23,7 +23,11 @@ class Player : public Object {
   InterludePlayer _interludes{_hands, _careless};
   std::shared_ptr<Skill> _skill;  ///< of the state being played
   int _lastRetriedStage = -1;
+  double _lastLook = 0;  ///< real time
 };
+
+/// Taps whatever controls are offered, slowly enough to get from one window into the next.
+void TapSomeControls(Hands& hands);
 
 /// A burst of taps, drags, back keys and lost focus, with no regard to what is on the screen.
 void MonkeyAround(Hands& hands);

@@ -18,6 +18,7 @@
 #include "idle/upgrades/i_idle_salon_upgrades_service.hpp"
 #include "platform/scene/scenes.hpp"
 #include "services/announcements/announcements_installer.hpp"
+#include "services/windows/window.hpp"
 
 namespace tresses::bot {
 namespace {
@@ -31,6 +32,9 @@ void Record::Watch(Container& services) {
   WatchStates(services);
   WatchResults(services);
   WatchInterludes(services);
+  for (const Ref<Window>& window : Scenes::FindAll<Window>()) {
+    window->Opened.Add(this, [this, id = window->id] { ++_windowsOpened[id]; });
+  }
 }
 
 void Record::WatchStages(Container& services) {
@@ -148,6 +152,7 @@ Json Record::Report(double wallSeconds) const {
   report["interludes"] = _interludes;
   report["salons_unlocked"] = _salonsUnlocked;
   report["salons_completed"] = _salonsCompleted;
+  report["windows"] = Codec<NameMap<int>>::Write(_windowsOpened);
   report["gold"] = Scenes::Services().Resolve<IGoldService>().GoldAmount();
   report["frames"] = static_cast<int64_t>(_logicMilliseconds.size());
   report["game_seconds"] = Rounded(_gameSeconds);

@@ -40,7 +40,7 @@ class Record : public Object {
 
   Photographer& _photographer;
   std::vector<int> _stars;
-  NameMap<int> _statesWon, _praise;
+  NameMap<int> _statesWon, _praise, _windowsOpened;
   int _interludes = 0;
   int _salonsUnlocked = 0;  ///< the first included, once an interlude has shown it
   int _salonsCompleted = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <locale>
+#include <sstream>
 
 namespace tresses {
 namespace {
@@ -41,6 +43,15 @@ std::optional<int> ParseInt(std::string_view text) {
   const std::from_chars_result result = std::from_chars(text.data(), end, value);
   if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
   return value;
+}
+
+std::optional<float> ParseFloat(std::string_view text) {
+  // Some standard libraries would read hexadecimal, "inf" and "nan" too.
+  if (text.find_first_not_of("0123456789+-.eE") != std::string_view::npos) return std::nullopt;
+  std::istringstream stream{std::string(text)};
+  stream.imbue(std::locale::classic());
+  float value = 0;
+  return stream >> value && stream.eof() ? std::optional(value) : std::nullopt;
 }
 
 std::optional<glm::ivec2> ParseSize(std::string_view text) {

@@ -19,6 +19,9 @@ std::optional<bool> ParseBool(std::string_view text);
 /// A whole decimal number and nothing else.
 std::optional<int> ParseInt(std::string_view text);
 
+/// A finite decimal number with a point, whatever the locale, and nothing else.
+std::optional<float> ParseFloat(std::string_view text);
+
 /// A size in pixels such as "540x960", from 1 to 8192 each way.
 std::optional<glm::ivec2> ParseSize(std::string_view text);
 

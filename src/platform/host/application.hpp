@@ -15,6 +15,7 @@ class Application : public Ambient<Application> {
 
   static std::string_view Version();
   static ESystemLanguage Language() { return Get()._device.Language(); }
+  static bool IsWebAddress(std::string_view url);
   /// Opens a page in the browser. Anything but an http or https address is refused with an error.
   static void OpenUrl(const std::string& url);
 

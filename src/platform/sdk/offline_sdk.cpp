@@ -39,7 +39,8 @@ void OfflineSdk::Step() {
     _fetched = true;
     OnRemoteFetchCompleted.Raise(true);
   }
-  if (_interstitial && Time::RealNow() + Time::kSlack >= _interstitial->closesAt) CloseInterstitial();
+  if (_screen && Time::RealNow() + Time::kSlack >= _screen->since + _config.interstitialDuration)
+    Dismiss(ESdkScreen::Interstitial);
 }
 
 std::string OfflineSdk::GetRemoteValue(std::string_view key) const {
@@ -47,30 +48,51 @@ std::string OfflineSdk::GetRemoteValue(std::string_view key) const {
   return _fetched && found != _config.remoteValues.end() ? found->second : "";
 }
 
-bool OfflineSdk::ShowBanner() {
-  if (_config.showsAdvertisements) Log::Info("SDK: banner");
-  return _config.showsAdvertisements;
+bool OfflineSdk::IsShowing(ESdkScreen screen) const {
+  return screen == ESdkScreen::Banner ? _showsBanner : _screen && _screen->kind == screen;
 }
 
-bool OfflineSdk::ShowInterstitial(std::string_view placement, const Object& owner,
-                                  std::function<void()> onClosed) {
-  if (!_config.showsAdvertisements || _interstitial) return false;
-  Log::Info("SDK: interstitial {}", placement);
-  _interstitial = {Time::RealNow() + _config.interstitialDuration, owner.GetHandle(), std::move(onClosed)};
+bool OfflineSdk::Present(ESdkScreen screen, Handle owner, std::function<void()> onClosed) {
+  if (_screen) return false;
+  _screen = {screen, Time::RealNow(), owner, std::move(onClosed)};
   OnMusicPause.Raise(true);
   return true;
 }
 
-void OfflineSdk::CloseInterstitial() {
-  const Interstitial closed = *std::exchange(_interstitial, std::nullopt);
+void OfflineSdk::Dismiss(ESdkScreen screen) {
+  if (!_screen || _screen->kind != screen) return;
+  const ShownScreen closed = *std::exchange(_screen, std::nullopt);
   OnMusicPause.Raise(false);
-  if (closed.owner.IsAlive() && closed.onClosed) Guarded("after an interstitial", closed.onClosed);
+  if (closed.onClosed && closed.owner.IsAlive()) Guarded("after a screen of the SDK", closed.onClosed);
 }
 
-void OfflineSdk::ShowRateUsPopup() { Log::Info("SDK: rate-us popup"); }
+bool OfflineSdk::OffersAdvertisement() const {
+  if (_config.failsAdvertisements) Fail("the SDK is set to fail");
+  return _config.showsAdvertisements;
+}
 
-void OfflineSdk::ShowPrivacySettings(const Object&, std::function<void()> onClosed) {
+bool OfflineSdk::ShowBanner() {
+  _showsBanner = OffersAdvertisement();
+  if (_showsBanner) Log::Info("SDK: banner");
+  return _showsBanner;
+}
+
+bool OfflineSdk::ShowInterstitial(std::string_view placement, const Object& owner,
+                                  std::function<void()> onClosed) {
+  if (!OffersAdvertisement() || !Present(ESdkScreen::Interstitial, owner.GetHandle(), std::move(onClosed)))
+    return false;
+  Log::Info("SDK: interstitial {}", placement);
+  return true;
+}
+
+void OfflineSdk::ShowRateUsPopup() {
+  Log::Info("SDK: rate-us popup");
+  if (_config.showsRateUs) Present(ESdkScreen::RateUs, {}, {});
+}
+
+void OfflineSdk::ShowPrivacySettings(const Object& owner, std::function<void()> onClosed) {
   Log::Info("SDK: privacy settings");
+  if (_config.showsPrivacyScreen && Present(ESdkScreen::Privacy, owner.GetHandle(), onClosed)) return;
   if (onClosed) onClosed();
 }
 

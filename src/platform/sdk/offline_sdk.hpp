@@ -7,6 +7,8 @@
 
 namespace tresses {
 
+REFLECTED_ENUM(ESdkScreen, Banner, Interstitial, RateUs, Privacy)
+
 /// What the offline SDK does. Times are real seconds.
 struct OfflineSdkConfig : Config {
   float initializationDelay = 0;
@@ -14,14 +16,20 @@ struct OfflineSdkConfig : Config {
   /// From the set-up until the remote values are there; null for never, as without a network.
   std::optional<float> remoteFetchDelay = 0.0f;
   bool showsAdvertisements = false;
+  /// Every request for one throws, to try the game against a broken SDK.
+  bool failsAdvertisements = false;
   float interstitialDuration = 3;
   /// From the moment the core is up.
   bool rewardedVideoReady = false;
   EConsentType consentType = EConsentType::UNKNOWN;
   bool offersPrivacySettings = false;
+  /// Without these a request for the screen is only logged.
+  bool showsRateUs = false;
+  bool showsPrivacyScreen = false;
 
   REFLECT(OfflineSdkConfig, initializationDelay, remoteValues, remoteFetchDelay, showsAdvertisements,
-          interstitialDuration, rewardedVideoReady, consentType, offersPrivacySettings)
+          failsAdvertisements, interstitialDuration, rewardedVideoReady, consentType, offersPrivacySettings,
+          showsRateUs, showsPrivacyScreen)
 };
 
 /// The SDK without a network: it does what its config says, and writes to the log what would have been sent.
@@ -31,6 +39,12 @@ class OfflineSdk final : public IPublisherSdk {
 
   /// Does what has come due; once a frame.
   void Step();
+
+  /// It draws nothing itself: the game's placeholder windows follow these. Besides the banner there is one
+  /// screen at a time, and the game is silent for it.
+  bool IsShowing(ESdkScreen screen) const;
+  /// Does nothing unless that screen is showing. The banner stays.
+  void Dismiss(ESdkScreen screen);
 
   void SetUpCore() override;
   bool IsCoreInitialized() const override { return _initialized; }
@@ -53,20 +67,24 @@ class OfflineSdk final : public IPublisherSdk {
   void LeaveBreadcrumb(std::string_view text) override;
 
  private:
-  struct Interstitial {
-    double closesAt;
+  struct ShownScreen {
+    ESdkScreen kind;
+    double since;
     Handle owner;
     std::function<void()> onClosed;
   };
 
   bool HasPassedSinceSetUp(float seconds) const;
-  void CloseInterstitial();
+  bool OffersAdvertisement() const;
+  /// False when another screen is in the way.
+  bool Present(ESdkScreen screen, Handle owner, std::function<void()> onClosed);
 
   const OfflineSdkConfig& _config;
   std::optional<double> _setUpAt;
   bool _initialized = false;
   bool _fetched = false;
-  std::optional<Interstitial> _interstitial;
+  bool _showsBanner = false;
+  std::optional<ShownScreen> _screen;
 };
 
 }  // namespace tresses

@@ -1,7 +1,11 @@
 #include "services/ads/ads_service.hpp"
 
+#include <set>
+
 #include "flow/comparison/comparison_service.hpp"
+#include "flow/gameplay_states/i_gameplay_states_service.hpp"
 #include "flow/stages/i_stages_service.hpp"
+#include "flow/timer/timer.hpp"
 #include "platform/core/log.hpp"
 #include "platform/sdk/publisher_sdk.hpp"
 
@@ -10,10 +14,17 @@ namespace {
 
 class AdsService final : public IAdsService {
  public:
-  void Construct(IStagesService& stagesService, IComparisonService& comparisonService) {
+  void Construct(const AdsConfig& config, IGameplayStatesService& gameplayStatesService,
+                 IStagesService& stagesService, IComparisonService& comparisonService) {
+    gameplayStatesService.OnStateFinished.Add(this, &AdsService::ScheduleSegmentInterstitial);
+    _config = &config;
+    _gameplayStatesService = &gameplayStatesService;
     _stagesService = &stagesService;
     _comparisonService = &comparisonService;
+    ShowBanner();
   }
+
+  bool IsRewardedVideoReady() const override { return IPublisherSdk::Get().IsRewardedVideoReady(); }
 
   bool TryShowInterstitial(std::string_view location) override {
     try {
@@ -27,19 +38,64 @@ class AdsService final : public IAdsService {
   }
 
  private:
+  /// The game must come up even when the SDK fails.
+  static void ShowBanner() {
+    try {
+      IPublisherSdk::Get().ShowBanner();
+    } catch (const std::exception& failure) {
+      Log::Warning("Could not show the banner: {}", failure.what());
+    }
+  }
+
+  /// It shows even if the stage has moved on by then, and the next state does not wait for it.
+  void ScheduleSegmentInterstitial(EGameplayState finished) {
+    const auto stateCount = std::ssize(_stagesService->CurrentStage()->states);
+    if (stateCount < 2 || _gameplayStatesService->CurrentStateId() >= stateCount - 1) return;
+    Timer::Delay(_config->GetMidLevelInterstitialDelayForState(finished), *this,
+                 [this] { TryShowInterstitial(AdLocations::INTER_SEGMENT_FINISHED); });
+  }
+
   void ContinueAfter(std::string_view location) {
     OnInterstitialCompleted.Raise(location);
     if (location == AdLocations::INTER_STAGE_FINISHED) _comparisonService->TriggerOnComparisonFinished();
     if (location == AdLocations::INTER_STAGE_FAILED) _stagesService->RestartPreviousStage();
   }
 
+  const AdsConfig* _config = nullptr;
+  IGameplayStatesService* _gameplayStatesService = nullptr;
   IStagesService* _stagesService = nullptr;
   IComparisonService* _comparisonService = nullptr;
 };
 
 }  // namespace
 
+REGISTER_TYPE(AdsConfig);
+
+void AdsConfig::Check(const Checker& check) const {
+  const std::vector<EGameplayState>& states = customMidLevelInterstitialState;
+  check.That(std::set<EGameplayState>(states.begin(), states.end()).size() == states.size(),
+             "customMidLevelInterstitialState", "a state stands in it twice");
+  check.That(customMidLevelInterstitialDelay.size() >= states.size(), "customMidLevelInterstitialDelay",
+             "every state needs a delay");
+}
+
+void AdsConfig::Initialize() {
+  _delays.clear();
+  for (size_t i = 0; i < customMidLevelInterstitialState.size(); ++i) {
+    const EGameplayState state = customMidLevelInterstitialState[i];
+    if (!_delays.emplace(state, customMidLevelInterstitialDelay.at(i)).second)
+      Fail("{} has two interstitial delays", EnumName(state));
+  }
+}
+
+float AdsConfig::GetMidLevelInterstitialDelayForState(EGameplayState state) const {
+  const auto found = _delays.find(state);
+  return found == _delays.end() ? defaultMidLevelInterstitialDelay : found->second;
+}
+
 void AdsInstaller::InstallBindings(Container& container) {
+  config->Initialize();
+  container.BindInstance(*config);
   container.Bind<IAdsService, AdsService>(ECreation::NonLazy);
 }
 

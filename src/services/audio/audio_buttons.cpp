@@ -30,21 +30,25 @@ class SfxEnabledToggle final : public SpriteToggle {
 };
 REGISTER_TYPE(SfxEnabledToggle);
 
-/// Gives the button of its object the tap sound of the first flag that is set.
+/// Gives the button of its object the tap sound of the first flag that is set. Every button of the kit has
+/// one, so it puts up with a scene without the service, and with a face whose `Button` was taken off.
 class SfxButton final : public Component {
  public:
   bool isPositive = true;
   bool isNegative = false;
   bool isPurchase = false;
 
-  void Construct(ISfxService& sfxService) { _sfxService = &sfxService; }
+  void Construct(ISfxService* sfxService) { _sfxService = sfxService; }
 
   REFLECT(SfxButton, isPositive, isNegative, isPurchase)
 
  private:
-  void OnCreated() override { Owner().Require<Button>().OnClick.Add(this, &SfxButton::Play); }
+  void OnCreated() override {
+    if (auto* button = Owner().Get<Button>()) button->OnClick.Add(this, &SfxButton::Play);
+  }
 
   void Play() const {
+    if (!_sfxService) return;
     if (isPositive) return _sfxService->PlayUiTapPositive();
     if (isNegative) return _sfxService->PlayUiTapNegative();
     if (isPurchase) _sfxService->PlayUiTapPurchase();

@@ -12,7 +12,6 @@ REGISTER_TYPE(HapticFeedbackButton);
 void ToggleHapticsButton::OnCreated() {
   _currentlyActive = Store::GetInt(HapticsPrefsStrings::HAPTICS_ENABLED, Haptics::IsSupported()) == 1;
   ShowState(_currentlyActive);
-  OnClick().Add(this, &ToggleHapticsButton::Toggle);
 }
 
 void ToggleHapticsButton::Toggle() {
@@ -23,7 +22,7 @@ void ToggleHapticsButton::Toggle() {
 }
 
 void HapticFeedbackButton::OnCreated() {
-  Owner().Require<Button>().OnClick.Add(this, [] { RequestHapticFeedback.Raise(); });
+  if (auto* button = Owner().Get<Button>()) button->OnClick.Add(this, [] { RequestHapticFeedback.Raise(); });
 }
 
 }  // namespace tresses

@@ -8,6 +8,9 @@ class ToggleHapticsButton final : public SpriteToggle {
  public:
   static inline Event<bool> HapticsToggled;
 
+  /// Ahead of the button's own pulse, so that it is felt when haptics come on and not when they go off.
+  void Construct() { OnClick().Add(this, &ToggleHapticsButton::Toggle); }
+
   REFLECT_DERIVED(ToggleHapticsButton, SpriteToggle)
 
  private:

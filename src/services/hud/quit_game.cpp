@@ -27,9 +27,16 @@ class QuitGameWindow final : public Component {
   REFLECT(QuitGameWindow, blockingPopUps)
 
  private:
+  void OnCreated() override {
+    for (const Ref<Window>& popUp : blockingPopUps) {
+      popUp->Closed.Add(this, [this] { _popUpClosedInFrame = Time::Frame(); });
+    }
+  }
+
   void OnKey(EKey key) {
-    const auto isOpen = [](const Ref<Window>& popUp) { return popUp->IsOpened(); };
+    const auto isOpen = [](const Ref<Window>& popUp) { return popUp && popUp->IsOpened(); };
     if (key != EKey::Escape || std::any_of(blockingPopUps.begin(), blockingPopUps.end(), isOpen)) return;
+    if (_popUpClosedInFrame == Time::Frame()) return;
     Window& window = ParentWindowOf(*this);
     if (window.IsOpened()) {
       window.Close();
@@ -37,6 +44,9 @@ class QuitGameWindow final : public Component {
       window.Open();
     }
   }
+
+  /// A pop-up that heard the key before this window did has used it up.
+  int64_t _popUpClosedInFrame = -1;
 };
 
 REGISTER_TYPE(QuitGameButton);

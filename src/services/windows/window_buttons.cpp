@@ -1,8 +1,22 @@
 #include "flow/player_control/player_control_service.hpp"
+#include "platform/content/id.hpp"
 #include "platform/ui/controls/button.hpp"
-#include "services/windows/window.hpp"
+#include "platform/ui/ui.hpp"
+#include "services/windows/ui_service.hpp"
 
 namespace tresses {
+
+/// Makes the button of its object open a window of the canvas.
+class WindowOpenButton final : public Component {
+ public:
+  Id<Window> windowId;
+
+  void Construct(IUIService& uiService) {
+    Owner().Require<Button>().OnClick.Add(this, [this, &uiService] { uiService.GetWindow(windowId).Open(); });
+  }
+
+  REFLECT(WindowOpenButton, windowId)
+};
 
 /// Makes the button of its object close the window around it.
 class WindowCloseButton final : public Component {
@@ -24,6 +38,9 @@ class WindowCloseButton final : public Component {
 class PhysicalButton final : public Component {
  public:
   EKey triggerKey = EKey::Escape;
+  /// Leaves the key to any window that covers the button. Windows hear a key from the bottom up, so only the
+  /// top one of a stack answers.
+  bool onlyOnTop = false;
 
   void Construct(IPlayerControlService& playerControl) {
     _button = Owner().Require<Button>();
@@ -31,17 +48,19 @@ class PhysicalButton final : public Component {
     playerControl.OnPhysicalButtonPressed.Add(this, &PhysicalButton::OnKey);
   }
 
-  REFLECT(PhysicalButton, triggerKey)
+  REFLECT(PhysicalButton, triggerKey, onlyOnTop)
 
  private:
   void OnKey(EKey key) {
-    if (_button->interactable && _window->IsOpened() && key == triggerKey) _button->Click();
+    if (!_button->interactable || !_window->IsOpened() || key != triggerKey) return;
+    if (!onlyOnTop || Ui::At(ScreenBoundsOf(Owner()).Center()) == &Owner()) _button->Click();
   }
 
   Ref<Button> _button;
   Ref<Window> _window;
 };
 
+REGISTER_TYPE(WindowOpenButton);
 REGISTER_TYPE(WindowCloseButton);
 REGISTER_TYPE(PhysicalButton);
 

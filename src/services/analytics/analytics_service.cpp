@@ -1,0 +1,78 @@
+#include "services/analytics/analytics_service.hpp"
+
+#include "flow/comparison/comparison_service.hpp"
+#include "flow/gameplay_states/i_gameplay_states_service.hpp"
+#include "flow/stages/i_stages_service.hpp"
+#include "flow/stars/stars_service.hpp"
+#include "services/ads/rewarded_video_views.hpp"
+
+namespace tresses {
+namespace {
+
+constexpr int kAnalyticsTarget = 4;
+
+AnalyticsParameters::value_type TypeParameter(ERewardedVideoType type) {
+  return {"rvType", std::string(EnumName(type))};
+}
+
+}  // namespace
+
+void AnalyticsService::Construct(IStagesService& stagesService, IGameplayStatesService& gameplayStatesService,
+                                 IAdsService& adsService, IStarsService& starsService,
+                                 IComparisonService& comparisonService) {
+  stagesService.OnStageSpawned.Add(this, [this](int stageId) {
+    _missionId = stageId + 1;
+    _miniLevelId = 0;
+  });
+  stagesService.OnStageStarted.Add(this, [this] { FireMissionEvent("missionStarted"); });
+  comparisonService.OnComparisonEnded.Add(this, [this, &starsService](bool continued) {
+    FireMissionEvent(continued ? "missionCompleted" : "missionFailed",
+                     {{"starsAmount", starsService.AmountCollectedOnStage()}});
+  });
+  gameplayStatesService.OnStateStarted.Add(this, [this](EGameplayState state) {
+    ++_miniLevelId;
+    FireMiniLevelEvent("miniLevelStarted", state);
+  });
+  gameplayStatesService.OnStateFinished.Add(this, [this](EGameplayState state, bool won) {
+    FireMiniLevelEvent(won ? "miniLevelCompleted" : "miniLevelFailed", state);
+  });
+  ListenToRewardedVideos(adsService);
+}
+
+void AnalyticsService::ListenToRewardedVideos(IAdsService& adsService) {
+  const auto fireLocation = [this](ERewardedVideoType type, bool ready) {
+    FireMissionEvent("rvLocation", {TypeParameter(type), {"rvAvailable", ready}});
+  };
+  RewardedVideoButton::RewardedLocation.Add(this, fireLocation);
+  RewardedVideoCanvasGroup::RewardedLocation.Add(this, fireLocation);
+  adsService.OnRewardedVideoImpression.Add(
+      this, [this](ERewardedVideoType type) { FireMissionEvent("rvImpression", {TypeParameter(type)}); });
+  adsService.OnRewardedVideoCompleted.Add(
+      this, [this](ERewardedVideoType type) { FireMissionEvent("rvWatched", {TypeParameter(type)}); });
+}
+
+void AnalyticsService::FireCustomEvent(std::string_view name, const AnalyticsParameters& parameters) {
+  IPublisherSdk::Get().LogEvent(kAnalyticsTarget, name, parameters, false, false);
+}
+
+void AnalyticsService::FireMissionEvent(std::string_view name, const AnalyticsParameters& extra) const {
+  AnalyticsParameters parameters{
+      {"userLevel", _missionId}, {"missionType", std::string("Levels")}, {"missionID", _missionId}};
+  parameters.insert(parameters.end(), extra.begin(), extra.end());
+  FireCustomEvent(name, parameters);
+}
+
+/// The publisher expects this mission type in lower case, unlike the other.
+void AnalyticsService::FireMiniLevelEvent(std::string_view name, EGameplayState state) const {
+  FireCustomEvent(name, {{"missionType", std::string("levels")},
+                         {"missionID", _missionId},
+                         {"miniMissionID", _miniLevelId},
+                         {"miniMissionName", std::string(EnumName(state))},
+                         {"missionStartedType", std::string("new")}});
+}
+
+void AnalyticsInstaller::InstallBindings(Container& container) {
+  container.Bind<AnalyticsService>(ECreation::NonLazy);
+}
+
+}  // namespace tresses
