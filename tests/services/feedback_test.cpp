@@ -27,9 +27,10 @@ class FeedbackTest : public ListeningTest {
     return HeardWithin(0.1f);
   }
 
-  /// A settings button with the component `type`, whose image shows "on" or "off".
+  /// A settings button with the component `type` and no feedback of its own, whose image shows "on" or "off".
   SceneObject& SpawnToggle(std::string_view type) {
-    return Spawn(fmt::format(R"({{"template": "templates/ui/round_green.json", "components": {{"{}": {{
+    return Spawn(fmt::format(R"({{"template": "templates/ui/round_green.json", "components": {{
+        "SfxButton": null, "HapticFeedbackButton": null, "{}": {{
         "image": "Icon", "activeSprite": "pictures/icons/music.png", "inactiveSprite": "pictures/icons/music_off.png",
         "activeButtonSprite": "pictures/ui/round_green.png", "inactiveButtonSprite": "pictures/ui/round_grey.png"}}}}}})",
                              type),

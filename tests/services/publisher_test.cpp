@@ -72,6 +72,7 @@ TEST_P(StageAndRetryTest, SendsItsEventsInOrderAndGoesOnOnceAfterEachAdvertiseme
     Tap(choice);
     if (!throws) WatchAdvertisement(flow);
   }
+  Tap(kClaim);
   host->Run(10);
 
   EXPECT_EQ(flow,
