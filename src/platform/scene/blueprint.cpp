@@ -1,5 +1,7 @@
 #include "platform/scene/blueprint.hpp"
 
+#include "platform/scene/world.hpp"
+
 namespace tresses {
 namespace {
 
@@ -67,6 +69,7 @@ std::unique_ptr<SceneObject> Blueprint::Build() const {
   };
   if (!_checked) ForEachComponent(_plan, *root, "", check);
   _checked = true;
+  World::OnBuilt.Raise(*root, _file);
   return root;
 }
 

@@ -56,6 +56,14 @@ void World::Admit(Component& component, Container& container) {
   component.Settle();
 }
 
+Component& World::Add(SceneObject& owner, const RegisteredType& type) {
+  std::unique_ptr<Object> made = type.create();
+  auto* component = dynamic_cast<Component*>(made.get());
+  if (!component) Fail("{} is not a component", type.type.name);
+  owner.Attach(std::unique_ptr<Component>(static_cast<Component*>(made.release())), type.inject);
+  return *component;
+}
+
 void World::Enlist(Component& component) {
   for (List* list : {&_unstarted, &_fixed, &_frame, &_late}) list->emplace_back(component);
 }

@@ -12,12 +12,17 @@ namespace tresses {
 /// them.
 class World : public Ambient<World> {
  public:
+  /// Raised with each tree that is built from a file, and that file's path, before anything has touched it.
+  static inline Event<SceneObject&, const std::string&> OnBuilt;
+
   /// Hangs a tree that has not run yet below `holder`, and admits it.
   SceneObject& Adopt(std::unique_ptr<SceneObject> tree, SceneObject& holder);
   /// Injects all components of `tree` that have not run yet, and only then runs their created and enabled
   /// steps. A failed injection is thrown, and none of them runs.
   void Admit(SceneObject& tree, Container& container);
   void Admit(Component& component, Container& container);
+  /// Adds a component whose type is known only at run time.
+  Component& Add(SceneObject& owner, const RegisteredType& type);
   /// Runs the steps that are due after `tree` was switched on or off.
   void Settle(SceneObject& tree);
 
