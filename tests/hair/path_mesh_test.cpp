@@ -121,7 +121,7 @@ TEST_F(PathMeshTest, ARibbonIsAStripInItsOwnSpace) {
   EXPECT_FLOAT_EQ(ribbon.SqrLength(), 2);
 
   ribbon.UpdateThickness(7);
-  ribbon.OnValidate();
+  ribbon.OnEdited();
   host->Step();
   EXPECT_THAT(ribbon.Vertices()[0], IsNear(Vec3(0.2f, 0, 0)));
 }

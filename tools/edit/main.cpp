@@ -8,7 +8,8 @@ namespace {
 
 void Edit(const EditOptions& options) {
   Document document(options.contentFolders, options.path);
-  if (options.presses.empty() && options.shot.empty()) return EditorWindow(document, false, options.selected).Run();
+  if (options.presses.empty() && options.shot.empty())
+    return EditorWindow(document, false, options.selected).Run();
 
   for (const std::string& address : options.presses) {
     document.Host().Step();

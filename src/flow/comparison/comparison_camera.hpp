@@ -18,7 +18,9 @@ class ComparisonCamera final : public Component {
 
   void Check(const Checker& check) const override;
 
-  REFLECT(ComparisonCamera, camera, background)
+  void Reset() { camera = Owner().GetInChildren<Camera>(); }
+
+  REFLECT(ComparisonCamera, camera, background, Reset)
 
  private:
   void OnFrame() override;

@@ -52,8 +52,10 @@ class ComparisonWindow final : public Component {
 
   void OnContinuePressed() { StartRoutine(AnimateCoins()); }
 
+  void Reset() { window = Owner().Get<Window>(); }
+
   REFLECT(ComparisonWindow, window, widgetBefore, widgetAfter, tryAgainButton, continueButton, earnedAmount,
-          startPos, endPos, coinParent, OnContinuePressed)
+          startPos, endPos, coinParent, OnContinuePressed, Reset)
 
  private:
   static constexpr float kCoinInterval = 0.1f;  // seconds

@@ -14,7 +14,9 @@ class StarsAmountWidget final : public Component {
     starsService.OnAmountChanged.Add(this, &StarsAmountWidget::Refresh);
   }
 
-  REFLECT(StarsAmountWidget, starsAmountLabel)
+  void Reset() { starsAmountLabel = Owner().GetInChildren<Label>(); }
+
+  REFLECT(StarsAmountWidget, starsAmountLabel, Reset)
 
  private:
   void OnFirstFrame() override { Refresh(); }
@@ -36,7 +38,12 @@ class AnimatedStarsAmountWidget final : public Component {
     starsService.OnAnimationShown.Add(this, &AnimatedStarsAmountWidget::Begin);
   }
 
-  REFLECT(AnimatedStarsAmountWidget, canvasGroup, label)
+  void Reset() {
+    canvasGroup = Owner().GetInChildren<CanvasGroup>();
+    label = Owner().GetInChildren<Label>();
+  }
+
+  REFLECT(AnimatedStarsAmountWidget, canvasGroup, label, Reset)
 
  private:
   void OnFirstFrame() override {

@@ -22,4 +22,10 @@ void BezierDebugView::OnFrame() {
   }
 }
 
+void BezierDebugView::OnDraw() const {
+  for (size_t i = 1; i < std::min<size_t>(_controlPoints.size(), 4); ++i)
+    DebugDraw::Line(_controlPoints[i - 1], _controlPoints[i]);
+  for (const Vec3 point : _linePoints) DebugDraw::Sphere(point, pointsRadius, DebugDraw::kGreen);
+}
+
 }  // namespace tresses

@@ -2,13 +2,14 @@
 
 #include <vector>
 
+#include "platform/editing/editable.hpp"
 #include "platform/scene/component.hpp"
 
 namespace tresses {
 
 /// A drawing aid: works out the first segment through its anchors, for the editor to show as white lines
 /// between the control points and green spheres along the curve.
-class BezierDebugView final : public Component {
+class BezierDebugView final : public Component, public IEditable {
  public:
   int samples = 0;
   /// A handle is as long as its anchor's local scale along z.
@@ -17,6 +18,9 @@ class BezierDebugView final : public Component {
 
   const std::vector<Vec3>& LinePoints() const { return _linePoints; }
   const std::vector<Vec3>& ControlPoints() const { return _controlPoints; }
+
+  void OnDraw() const override;
+  bool RunsWhileEditing() const override { return true; }
 
   REFLECT(BezierDebugView, samples, anchorPoints, pointsRadius)
 

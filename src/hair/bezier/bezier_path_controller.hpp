@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "hair/bezier/bezier_path.hpp"
+#include "platform/editing/editable.hpp"
 #include "platform/scene/component.hpp"
 
 namespace tresses {
 
 /// Keeps a path running through the objects below it, its anchors.
-class BezierPathController final : public Component {
+class BezierPathController final : public Component, public IEditable {
  public:
   enum class Change {
     None,
@@ -43,6 +44,8 @@ class BezierPathController final : public Component {
 
   /// For authoring: makes the path, and two anchors if there are none.
   void CreatePath();
+
+  bool RunsWhileEditing() const override { return true; }
 
   REFLECT(BezierPathController, forwardSize, staticParticles, anchorPoints, path, CreatePath)
 

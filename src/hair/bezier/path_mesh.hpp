@@ -11,7 +11,7 @@ namespace tresses {
 
 /// What ribbons and tubes share: a mesh along the path of the controller beside it, drawn by the mesh
 /// renderer beside it. Moving anchors rewrites the vertices in place, which allocates nothing.
-class PathMesh : public Component {
+class PathMesh : public Component, public IEditable {
  public:
   /// Samples of each segment, its ends included.
   int segmentResulotion = 2;
@@ -27,12 +27,13 @@ class PathMesh : public Component {
 
   /// Builds a new mesh from scratch.
   void ResetMesh();
-  /// For authoring: a field was edited, so the next frame builds the mesh anew.
-  void OnValidate() { _validated = true; }
+  /// The next frame builds the mesh anew.
+  void OnEdited() override { _validated = true; }
+  bool RunsWhileEditing() const override { return true; }
 
   void Check(const Checker& check) const override;
 
-  REFLECT(PathMesh, segmentResulotion, ResetMesh, OnValidate)
+  REFLECT(PathMesh, segmentResulotion, ResetMesh)
 
  protected:
   /// Samples the path as its anchors stand now, which the controller by itself learns only once a frame.

@@ -16,7 +16,9 @@ class HairSpawnPoint final : public Component {
  public:
   Ref<SceneObject> transformCached;
 
-  REFLECT(HairSpawnPoint, transformCached)
+  void Reset() { transformCached = Owner(); }
+
+  REFLECT(HairSpawnPoint, transformCached, Reset)
 };
 
 /// A customer's hair: all three styles at once, blended by how far each is revealed.
@@ -45,7 +47,9 @@ class HairView final : public Component {
   void RefreshPhysicalMaterials();
   void PushPhysics(float force, float time, float delay);
 
-  REFLECT(HairView, transformCached)
+  void Reset() { transformCached = Owner(); }
+
+  REFLECT(HairView, transformCached, Reset)
 
  private:
   std::map<EHairType, Ref<HairBaseView>> _hairBases;

@@ -37,7 +37,9 @@ class HairDisplacementController final : public Component {
   float _applyForceTime = 0;                  ///< left of a push
   std::vector<Ref<Renderer>> _controllerMeshes;
 
-  REFLECT(HairDisplacementController, _transformCached)
+  void Reset() { _transformCached = Owner(); }
+
+  REFLECT(HairDisplacementController, _transformCached, Reset)
 };
 
 }  // namespace tresses

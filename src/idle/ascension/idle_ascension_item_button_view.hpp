@@ -30,8 +30,10 @@ class IdleAscensionItemButtonView final : public Component {
   /// With `playUnlock` its lock bursts after a moment.
   void Initialize(const IdleSalonData& salon, bool isUnlocked, bool playUnlock);
 
+  void Reset() { _button = Owner().Get<Button>(); }
+
   REFLECT(IdleAscensionItemButtonView, _button, _txtNameUnlocked, _txtNameLocked, _txtProgress, _progressBar,
-          _backgroundImage, _lockPanel, _unlockPanel, _ftueHand, _lockIcon, _lockBurst)
+          _backgroundImage, _lockPanel, _unlockPanel, _ftueHand, _lockIcon, _lockBurst, Reset)
 
  private:
   void ShowPanel(bool isUnlocked);

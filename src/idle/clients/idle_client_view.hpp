@@ -13,7 +13,9 @@ class IdleClientNavigationSpot : public Component {
  public:
   Ref<SceneObject> transformCached;
 
-  REFLECT(IdleClientNavigationSpot, transformCached)
+  void Reset() { transformCached = Owner(); }
+
+  REFLECT(IdleClientNavigationSpot, transformCached, Reset)
 };
 
 /// For wandering.
@@ -62,7 +64,13 @@ class IdleClientView final : public Component {
   void StartOperateAtStation(IdleStationView& station);
   void FinishOperate(IdleStationView& station);
 
-  REFLECT(IdleClientView, _transformCached, _agent, _animatorCached, hairSpawnPoint)
+  void Reset() {
+    _transformCached = Owner();
+    _agent = Owner().Get<NavMeshAgent>();
+    _animatorCached = Owner().GetInChildren<Animator>();
+  }
+
+  REFLECT(IdleClientView, _transformCached, _agent, _animatorCached, hairSpawnPoint, Reset)
 
  private:
   void OnFrame() override;

@@ -36,8 +36,10 @@ class IdleSalonSetView final : public Component {
   void ActivateLockedState(bool isUnlocked);
   void ToggleLights(bool on) { lightingView->ToggleLights(on); }
 
+  void Reset() { currSalonTransform = Owner(); }
+
   REFLECT(IdleSalonSetView, currSalonTransform, salonNameTransform, lightingView, salonLockedState,
-          salonUnlockedState)
+          salonUnlockedState, Reset)
 
  private:
   void PlaceSign(int nameIndex);

@@ -16,7 +16,9 @@ class IdleStationOperatorView final : public Component {
   void PlayOperateAnimation() { _animatorCached->SetTrigger("Walk"); }
   void StopOperateAnimation() { _animatorCached->SetTrigger("Stand"); }
 
-  REFLECT(IdleStationOperatorView, _animatorCached)
+  void Reset() { _animatorCached = Owner().GetInChildren<Animator>(); }
+
+  REFLECT(IdleStationOperatorView, _animatorCached, Reset)
 };
 
 /// Shows how far the served client is. It lives on the canvas, or below a `PinnedToWorld`.

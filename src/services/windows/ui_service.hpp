@@ -22,7 +22,9 @@ class UICanvasView final : public Component {
 
   void Construct(IUIService& uiService);
 
-  REFLECT(UICanvasView, canvas)
+  void Reset() { canvas = Owner().Get<Canvas>(); }
+
+  REFLECT(UICanvasView, canvas, Reset)
 };
 
 /// Reaches windows by their ids.

@@ -84,7 +84,8 @@ void Document::Start(EMode mode) {
   if (mode == EMode::Editing) World::Get().BeginEditing(RunsWhileEditing);
   if (mode == EMode::PlayingInGame) {
     _host->engine.Launch();
-    if (!_host->RunUntil([] { return Scenes::IsLoaded("Studio"); }, kLongestLaunch)) Fail("the launch failed");
+    if (!_host->RunUntil([] { return Scenes::IsLoaded("Studio"); }, kLongestLaunch))
+      Fail("the launch failed");
   }
   if (IsConfig(source)) {
     _config = LoadAsset<Config>(_path);

@@ -64,14 +64,16 @@ void Document::Edit(Object& target, EEditor editor, const std::function<void()>&
     Restart(EMode::Editing);
     throw;
   }
-  for (const auto& [path, before] : configs) RecordFields(before, FieldsOfConfig(path), editor, _sources[path]);
+  for (const auto& [path, before] : configs)
+    RecordFields(before, FieldsOfConfig(path), editor, _sources[path]);
 }
 
 void Document::SetPlacement(SceneObject& object, const Json& placement) {
   const Json old = PlacementOf(object);
   const auto take = [&]<class T>(std::string_view key, T current) {
     const Json* given = placement.Find(key);
-    return given && !IsSame(*given, *old.Find(key)) ? Reader(*given, {.file = _path, .field = key}).As<T>() : current;
+    return given && !IsSame(*given, *old.Find(key)) ? Reader(*given, {.file = _path, .field = key}).As<T>()
+                                                    : current;
   };
   Edit(object, EEditor::Hand, [&] {
     object.SetActive(take("active", object.IsActiveSelf()));
@@ -86,11 +88,13 @@ void Document::SetField(Object& target, std::string_view field, const Json& valu
   const Type::Field* known = type.type.FindField(field);
   if (!known) Fail("{} has no field \"{}\"", type.type.name, field);
   auto* component = dynamic_cast<Component*>(&target);
-  const ReadContext context{.file = _path, .field = field, .holder = component ? &component->Owner() : nullptr};
+  const ReadContext context{
+      .file = _path, .field = field, .holder = component ? &component->Owner() : nullptr};
   // Tried on a spare first, so that a slip of the keys costs nothing.
   known->read(dynamic_cast<void*>(type.create().get()), Reader(value, context));
   Edit(target, EEditor::Hand, [&] { known->read(dynamic_cast<void*>(&target), Reader(value, context)); });
-  if (auto* editable = dynamic_cast<IEditable*>(&target)) Edit(target, EEditor::Code, [&] { editable->OnEdited(); });
+  if (auto* editable = dynamic_cast<IEditable*>(&target))
+    Edit(target, EEditor::Code, [&] { editable->OnEdited(); });
 }
 
 void Document::Press(Object& target, std::string_view button) {
@@ -112,7 +116,9 @@ void Document::AddComponent(SceneObject& object, std::string_view type) {
   const RegisteredType* known = Registry::Find(type);
   if (!known) Fail("there is no type \"{}\"", type);
   Edit(object, EEditor::Code, [&] {
-    if (auto* editable = dynamic_cast<IEditable*>(&World::Get().Add(object, *known))) editable->OnReset();
+    Component& added = World::Get().Add(object, *known);
+    if (known->type.FindOperation(kReset)) return CallOperation(added, kReset);
+    if (auto* editable = dynamic_cast<IEditable*>(&added)) editable->OnReset();
   });
 }
 

@@ -38,7 +38,8 @@ std::vector<Entry> SplitEntries(std::string_view inside) {
     const std::string_view piece = inside.substr(0, FindOutermost(inside, ','));
     const size_t start = piece.find_first_not_of(kBlanks), colon = FindOutermost(piece, ':');
     const size_t value = colon < piece.size() ? piece.find_first_not_of(kBlanks, colon + 1) : start;
-    entries.push_back({piece.substr(0, start), piece.substr(start, value - start), Trim(piece.substr(value))});
+    entries.push_back(
+        {piece.substr(0, start), piece.substr(start, value - start), Trim(piece.substr(value))});
     inside.remove_prefix(std::min(piece.size() + 1, inside.size()));
   }
   return entries;
@@ -80,7 +81,9 @@ size_t FindPredecessor(const Json& old, const Json& now, size_t index) {
   }
   const Json::Items &before = *old.As<Json::Items>(), &after = *now.As<Json::Items>();
   if (before.size() == after.size()) return index;
-  const auto identity = [](const Json& item) { return (item.Find("name") ? *item.Find("name") : item).Dump(); };
+  const auto identity = [](const Json& item) {
+    return (item.Find("name") ? *item.Find("name") : item).Dump();
+  };
   return std::ranges::find(before, identity(after[index]), identity) - before.begin();
 }
 

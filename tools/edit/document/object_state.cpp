@@ -56,7 +56,8 @@ SceneObject* FindMarked(SceneObject& tree, const std::string& mark) {
 std::string ShortestPath(SceneObject& holder, const SceneObject& target) {
   if (&holder == &target) return ".";
   std::string path = target.name;
-  for (const SceneObject* above = target.Parent(); holder.FindNearest(path) != &target; above = above->Parent()) {
+  for (const SceneObject* above = target.Parent(); holder.FindNearest(path) != &target;
+       above = above->Parent()) {
     if (!above) Fail("no path leads from {} to {}: give it a name of its own", holder.name, target.Path());
     path = above->name + "/" + path;
   }

@@ -89,7 +89,8 @@ void Recorder::NameNewObjects(const ObjectState* before, SceneObject& object) {
     const ObjectState* known = before ? FindChild(*before, *child) : nullptr;
     const std::string stem = child->name;
     const auto clashes = [&](const auto& other) {
-      const bool settled = other->SiblingIndex() < child->SiblingIndex() || (before && FindChild(*before, *other));
+      const bool settled =
+          other->SiblingIndex() < child->SiblingIndex() || (before && FindChild(*before, *other));
       return other->name == child->name && settled;
     };
     for (int number = 2; !known && std::ranges::any_of(object.Children(), clashes); ++number)
@@ -110,14 +111,16 @@ void Recorder::RecordObject(const ObjectState& before, const ObjectState& after,
   RecordNewChildren(before, after, place);
 }
 
-void Recorder::RecordComponents(const ObjectState& before, const ObjectState& after, const Place& place) const {
+void Recorder::RecordComponents(const ObjectState& before, const ObjectState& after,
+                                const Place& place) const {
   for (const ObjectState::Part& part : before.components) {
     if (!part.component) Fail("the editor cannot take {} off {}", part.key, before.name);
   }
   for (const ObjectState::Part& part : after.components) {
     const auto old = std::ranges::find(before.components, part.key, &ObjectState::Part::key);
     const bool isNew = old == before.components.end();
-    const Json changes = Difference(isNew ? DefaultFields(*part.component) : old->fields, part.fields, _editor);
+    const Json changes =
+        Difference(isNew ? DefaultFields(*part.component) : old->fields, part.fields, _editor);
     if (isNew) place.Make()["components"][part.key] = Json::Members{};
     if (!changes.IsNull()) place.Make()["components"][part.key].Merge(SpellLinks(changes, *after.object));
   }

@@ -37,7 +37,8 @@ void AttachShader(GLuint program, GLenum kind, const char* source) {
 
 void SetAttribute(GLuint index, GLint size, GLenum type, size_t offset) {
   glEnableVertexAttribArray(index);
-  glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(ImDrawVert), reinterpret_cast<void*>(offset));
+  glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(ImDrawVert),
+                        reinterpret_cast<void*>(offset));
 }
 
 void Draw(const ImDrawList& list, const ImDrawData& frame) {

@@ -83,7 +83,8 @@ void Panels::ShowTree(SceneObject& object) {
   if (object.Children().empty()) flags |= ImGuiTreeNodeFlags_Leaf;
   if (!object.Parent() || !object.Parent()->Parent()) flags |= ImGuiTreeNodeFlags_DefaultOpen;
   if (selected.Get() == &object) flags |= ImGuiTreeNodeFlags_Selected;
-  ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetColorU32(object.IsActive() ? ImGuiCol_Text : ImGuiCol_TextDisabled));
+  ImGui::PushStyleColor(ImGuiCol_Text,
+                        ImGui::GetColorU32(object.IsActive() ? ImGuiCol_Text : ImGuiCol_TextDisabled));
   const bool open = ImGui::TreeNodeEx(&object, flags, "%s", object.name.c_str());
   ImGui::PopStyleColor();
   if (ImGui::IsItemClicked()) selected = object;
@@ -102,12 +103,15 @@ void Panels::ShowObject(SceneObject& object) {
 
   for (const auto& component : object.Components()) {
     ImGui::PushID(component.get());
-    const bool open = ImGui::CollapsingHeader(NameOf(typeid(*component)).c_str(), ImGuiTreeNodeFlags_DefaultOpen);
-    if (open && Registry::Find(*component)) component->Guard([&] { ShowFields(*component, FieldsOf(*component)); });
+    const bool open =
+        ImGui::CollapsingHeader(NameOf(typeid(*component)).c_str(), ImGuiTreeNodeFlags_DefaultOpen);
+    if (open && Registry::Find(*component))
+      component->Guard([&] { ShowFields(*component, FieldsOf(*component)); });
     ImGui::PopID();
   }
   ImGui::Separator();
-  if (std::string type; ImGui::InputTextWithHint("add component", "Type", &type, ImGuiInputTextFlags_EnterReturnsTrue))
+  if (std::string type;
+      ImGui::InputTextWithHint("add component", "Type", &type, ImGuiInputTextFlags_EnterReturnsTrue))
     _request = [this, &object, type] { _document.AddComponent(object, type); };
 }
 
@@ -121,7 +125,8 @@ void Panels::ShowFields(Object& target, Json fields) {
 
 void Panels::ShowButtons(Object& target) {
   std::vector<std::string> buttons;
-  for (const Type::Operation& operation : Registry::Of(target).type.operations) buttons.emplace_back(operation.name);
+  for (const Type::Operation& operation : Registry::Of(target).type.operations)
+    buttons.emplace_back(operation.name);
   if (dynamic_cast<IEditable*>(&target)) buttons.emplace_back(Document::kReset);
   for (const std::string& button : buttons) {
     if (FlowingButton(button, &button == &buttons[0]))

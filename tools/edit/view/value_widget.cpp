@@ -24,8 +24,8 @@ bool EditNumbers(const char* label, Json* first, int count) {
     numbers[i] = static_cast<float>(*first[i].As<double>());
     largest = std::max(largest, std::abs(numbers[i]));
   }
-  if (!ImGui::DragScalarN(label, ImGuiDataType_Float, numbers, count, DragSpeed(largest), nullptr, nullptr, "%.5g",
-                          ImGuiSliderFlags_NoRoundToFormat))
+  if (!ImGui::DragScalarN(label, ImGuiDataType_Float, numbers, count, DragSpeed(largest), nullptr, nullptr,
+                          "%.5g", ImGuiSliderFlags_NoRoundToFormat))
     return false;
   std::copy_n(numbers, count, first);
   return true;
@@ -95,7 +95,8 @@ bool EditValue(const std::string& label, Json& value) {
   if (auto* members = value.As<Json::Members>()) return EditRecord(name, *members);
   if (auto* items = value.As<Json::Items>())
     return IsVector(*items) ? EditNumbers(name, items->data(), std::ssize(*items)) : EditList(label, *items);
-  return !value.IsNull() && IsColor(*value.As<std::string>()) ? EditColor(name, value) : EditText(name, value);
+  return !value.IsNull() && IsColor(*value.As<std::string>()) ? EditColor(name, value)
+                                                              : EditText(name, value);
 }
 
 }  // namespace tresses

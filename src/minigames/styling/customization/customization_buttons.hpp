@@ -16,7 +16,12 @@ class CustomizationTypeView final : public Component {
   void Setup(const CustomizationTypeConfig& typeConfig, bool unlocked);
   void AddListener(std::function<void()> action) { button->OnClick.Add(this, std::move(action)); }
 
-  REFLECT(CustomizationTypeView, button, image)
+  void Reset() {
+    button = Owner().GetInChildren<Button>();
+    image = Owner().GetInChildren<CanvasImage>();
+  }
+
+  REFLECT(CustomizationTypeView, button, image, Reset)
 };
 
 class CustomizationButtonView final : public PricedItemButton {

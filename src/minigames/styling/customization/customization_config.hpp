@@ -15,7 +15,9 @@ class CustomizationSpawnPoint final : public Component {
   ECustomizationBoneToAttach boneToAttach = ECustomizationBoneToAttach::Head;
   Ref<SceneObject> transformCached;
 
-  REFLECT(CustomizationSpawnPoint, boneToAttach, transformCached)
+  void Reset() { transformCached = Owner(); }
+
+  REFLECT(CustomizationSpawnPoint, boneToAttach, transformCached, Reset)
 };
 
 /// The root of one piece.

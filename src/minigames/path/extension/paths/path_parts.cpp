@@ -1,4 +1,5 @@
 #include "minigames/path/extension/paths/path_view.hpp"
+#include "platform/editing/editable.hpp"
 #include "platform/spline/bezier_spline.hpp"
 
 namespace tresses {
@@ -52,13 +53,18 @@ class HairExtensionPathBezierCreator final : public Component {
 };
 
 /// A drawing aid: describes a sphere cast for the editor to show. It does nothing in the game.
-class HairExtensionDebugSphereCast final : public Component {
+class HairExtensionDebugSphereCast final : public Component, public IEditable {
  public:
   float radius = 0;
   float offset = 0;  ///< from the object to the sphere, along `direction`
   Vec3 direction = kZero;
 
   Vec3 Centre() const { return Owner().Position() + direction * offset; }
+
+  void OnDraw() const override {
+    DebugDraw::Sphere(Centre(), radius, DebugDraw::kRed);
+    DebugDraw::Ray(Centre(), direction, DebugDraw::kRed);
+  }
 
   REFLECT(HairExtensionDebugSphereCast, radius, offset, direction)
 };

@@ -2,6 +2,7 @@
 
 #include "minigames/path/extension/paths/spawn_points.hpp"
 #include "minigames/path/extension/steering/pivot_views.hpp"
+#include "platform/editing/debug_draw.hpp"
 #include "platform/physics/physics.hpp"
 #include "services/audio/audio_installer.hpp"
 
@@ -49,7 +50,9 @@ Ray HairExtensionStrandSpawnerBase::SpawnRay() const {
 }
 
 void HairExtensionStrandSpawnerBase::Cast() {
-  if (!_canSpawn || !_toolsService->CurrentTool()) return;
+  if (!_toolsService->CurrentTool()) return;
+  ShowRay();
+  if (!_canSpawn) return;
   const auto hit =
       Physics::SphereCast(SpawnRay(), _config->sphereCastRadius, kCastReach, _config->spawnLayerMask);
   if (!hit) return;
@@ -87,6 +90,11 @@ void HairExtensionStrandSpawnerHold::Listen() {
 void HairExtensionStrandSpawnerHold::StopListening() {
   _playerControlService->DragModule().OnDragEnded.RemoveAll(this);
   _playerControlService->DragModule().OnDragStarted.RemoveAll(this);
+}
+
+void HairExtensionStrandSpawnerHold::ShowRay() const {
+  const Ray ray = SpawnRay();
+  DebugDraw::Ray(ray.origin, ray.direction);
 }
 
 Ray HairExtensionStrandSpawnerHold::RayFrom(const SceneObject& tool, Vec3 rayCastOffset) const {

@@ -34,6 +34,8 @@ class HairExtensionStrandSpawnerBase : public IHairExtensionStrandSpawner {
   virtual void Listen() = 0;
   virtual void StopListening() = 0;
   virtual Ray RayFrom(const SceneObject& tool, Vec3 rayCastOffset) const = 0;
+  /// In the editor.
+  virtual void ShowRay() const {}
 
   void GameStart();
   void End();
@@ -55,6 +57,7 @@ class HairExtensionStrandSpawnerHold final : public HairExtensionStrandSpawnerBa
   void Listen() override;
   void StopListening() override;
   Ray RayFrom(const SceneObject& tool, Vec3 rayCastOffset) const override;
+  void ShowRay() const override;
 };
 
 /// For a tool on a pivot: casts ahead while the pivot has put it down. It is not bound.

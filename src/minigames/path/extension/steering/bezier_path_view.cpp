@@ -16,4 +16,17 @@ void HairExtensionBezierPathView::MoveTool() {
   toolTransform->SetRotation(LookRotation(PointForward(), PointUp()));
 }
 
+void HairExtensionBezierPathView::OnDraw() const {
+  constexpr float kLarge = 0.01f, kSmall = 0.005f;
+  if (!splinePath) return;
+  for (const float edge : {0.0f, 1.0f}) DebugDraw::Sphere(Across(edge), kLarge, DebugDraw::kRed);
+  for (const float bound : {verticalMinMaxBound.x, verticalMinMaxBound.y})
+    DebugDraw::Sphere(Across(bound), kLarge, DebugDraw::kGreen);
+  DebugDraw::Sphere(CurrentToolPosition(), kSmall);
+  if (!toolTransform) return;
+  DebugDraw::Ray(toolTransform->Position(), PointForward(), DebugDraw::kRed);
+  DebugDraw::Sphere(toolTransform->Position(), kLarge, DebugDraw::kBlue);
+  DebugDraw::Sphere(ZMaxPosition(), kSmall);
+}
+
 }  // namespace tresses

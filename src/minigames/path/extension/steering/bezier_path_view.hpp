@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/editing/editable.hpp"
 #include "platform/spline/bezier_spline.hpp"
 
 namespace tresses {
@@ -7,7 +8,7 @@ namespace tresses {
 struct HairExtensionPathConfig;
 
 /// A band along a spline, over which a steered tool moves freely. Its places are in the spline's own space.
-class HairExtensionBezierPathView final : public Component {
+class HairExtensionBezierPathView final : public Component, public IEditable {
  public:
   /// From 0 to 1: along the band, across it from the lower edge, and into the depth.
   float xLerpValue = 0, yLerpValue = 0.5f, zLerpValue = 0.5f;
@@ -33,6 +34,8 @@ class HairExtensionBezierPathView final : public Component {
   Vec3 ZMinPosition() const { return CurrentToolPosition(); }
   Vec3 ZMaxPosition() const { return CurrentToolPosition() - toolTransform->Right() * zHeight; }
   Vec3 CurrentToolPositionTrue() const { return Lerp(ZMinPosition(), ZMaxPosition(), zLerpValue); }
+
+  void OnDraw() const override;
 
   REFLECT(HairExtensionBezierPathView, xLerpValue, yLerpValue, zLerpValue, verticalHeight, zHeight,
           horizontalMinMaxBound, verticalMinMaxBound, zMinMaxBound, toolTransform, splinePath, MoveTool)
