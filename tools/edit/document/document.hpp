@@ -18,9 +18,6 @@ enum class EMode {
 /// saved: not what components do from frame to frame, and nothing that happens in play.
 class Document {
  public:
-  /// The button that runs a component's reset action.
-  static constexpr std::string_view kReset = "Reset";
-
   /// `path` is in the content. Throws when the file is missing or broken.
   Document(std::vector<std::filesystem::path> contentFolders, std::string path);
 

@@ -2,10 +2,14 @@
 #include "edit/document/json_text.hpp"
 #include "platform/core/text.hpp"
 #include "platform/editing/editable.hpp"
+#include "platform/scene/scenes.hpp"
 #include "platform/scene/world.hpp"
 
 namespace tresses {
 namespace {
+
+/// The operation that fills a component's references from the objects around it.
+constexpr std::string_view kReset = "Reset";
 
 void ListJsonPaths(const Json& value, std::vector<std::string>& paths) {
   if (const auto* text = value.As<std::string>(); text && text->ends_with(".json")) paths.push_back(*text);
@@ -52,9 +56,14 @@ void Document::Edit(Object& target, EEditor editor, const std::function<void()>&
   const NameMap<Json> configs = ConfigsOf(target);
   std::optional<Recorder> recorder;
   if (_root) recorder.emplace(*_root, _stored, editor);
+  const SceneObject& outside = Scenes::Get().RootHolder();
+  const size_t outsiders = outside.Children().size();
   try {
     change();
     World::Get().DestroyDoomed();
+    // A new root object belongs to the file too.
+    while (_root && outside.Children().size() > outsiders)
+      outside.Children()[outsiders]->SetParent(_root.Get());
     Json description = _sources[_path];
     if (recorder) recorder->Finish(description);
     _sources[_path] = std::move(description);
@@ -98,9 +107,7 @@ void Document::SetField(Object& target, std::string_view field, const Json& valu
 }
 
 void Document::Press(Object& target, std::string_view button) {
-  auto* editable = dynamic_cast<IEditable*>(&target);
-  const bool resets = editable && button == kReset && !Registry::Of(target).type.FindOperation(button);
-  Edit(target, EEditor::Code, [&] { resets ? editable->OnReset() : CallOperation(target, button); });
+  Edit(target, EEditor::Code, [&] { CallOperation(target, button); });
 }
 
 void Document::Press(std::string_view address) {
@@ -117,8 +124,7 @@ void Document::AddComponent(SceneObject& object, std::string_view type) {
   if (!known) Fail("there is no type \"{}\"", type);
   Edit(object, EEditor::Code, [&] {
     Component& added = World::Get().Add(object, *known);
-    if (known->type.FindOperation(kReset)) return CallOperation(added, kReset);
-    if (auto* editable = dynamic_cast<IEditable*>(&added)) editable->OnReset();
+    if (known->type.FindOperation(kReset)) CallOperation(added, kReset);
   });
 }
 

@@ -100,6 +100,7 @@ void Gui::BeginFrame() {
 void Gui::UseOwnState() const {
   glUseProgram(_program);
   glActiveTexture(GL_TEXTURE0);
+  glBindSampler(0, 0);
   glBindTexture(GL_TEXTURE_2D, _font);
   glBindVertexArray(_vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);

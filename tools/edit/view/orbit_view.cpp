@@ -13,7 +13,8 @@ constexpr float kFieldOfView = 35;
 constexpr float kNearClip = 0.02f;
 constexpr float kDegreesPerPixel = 0.3f;
 constexpr float kZoomPerNotch = 0.88f;
-constexpr float kSmallestDot = 2;  ///< pixels of radius
+constexpr float kElbowRoom = 1.25f;  ///< the panels cover the sides of the view
+constexpr float kSmallestDot = 2;    ///< pixels of radius
 
 /// Where the camera shows `world` in the interface's coordinates; z is its depth.
 Vec3 Project(const Camera& camera, Vec3 world) {
@@ -82,7 +83,8 @@ void OrbitView::Frame(const std::vector<Ref<SceneObject>>& objects) {
     for (const Ref<SceneObject>& object : all) bounds.Include(object->Position());
   }
   _pivot = bounds.IsEmpty() ? kZero : bounds.Center();
-  _distance = std::max(glm::length(bounds.Extents()), 0.15f) / std::sin(glm::radians(kFieldOfView / 2));
+  _distance =
+      kElbowRoom * std::max(glm::length(bounds.Extents()), 0.15f) / std::sin(glm::radians(kFieldOfView / 2));
   if (!own) return;
   _euler = own->Owner().Euler();
   _distance = std::max(glm::dot(_pivot - own->Owner().Position(), own->Owner().Forward()), 0.5f);

@@ -4,7 +4,6 @@
 #include <imgui_stdlib.h>
 
 #include "edit/view/value_widget.hpp"
-#include "platform/editing/editable.hpp"
 
 namespace tresses {
 namespace {
@@ -124,13 +123,10 @@ void Panels::ShowFields(Object& target, Json fields) {
 }
 
 void Panels::ShowButtons(Object& target) {
-  std::vector<std::string> buttons;
-  for (const Type::Operation& operation : Registry::Of(target).type.operations)
-    buttons.emplace_back(operation.name);
-  if (dynamic_cast<IEditable*>(&target)) buttons.emplace_back(Document::kReset);
-  for (const std::string& button : buttons) {
-    if (FlowingButton(button, &button == &buttons[0]))
-      _request = [this, &target, button] { _document.Press(target, button); };
+  const std::vector<Type::Operation>& operations = Registry::Of(target).type.operations;
+  for (const Type::Operation& operation : operations) {
+    if (FlowingButton(std::string(operation.name), &operation == &operations.front()))
+      _request = [this, &target, &operation] { _document.Press(target, operation.name); };
   }
 }
 
