@@ -108,7 +108,7 @@ TEST_F(DocumentTest, WhatComponentsDoByThemselvesOrInPlayIsNotSaved) {
   document->Press("Loose:Threader:Thread");
   document->Restart(EMode::Editing);
   document->Save();
-  EXPECT_EQ(content.Read("scene.json"), SceneWith("2.50}", R"(2.50,  "position": [0, 1, 0]})"));
+  EXPECT_EQ(content.Read("scene.json"), SceneWith("2.50}", R"(2.50, "position": [0, 1, 0]})"));
 }
 
 TEST_F(DocumentTest, AnEditInsideATemplateBecomesAnOverride) {
