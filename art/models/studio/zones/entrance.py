@@ -39,8 +39,7 @@ def _doorway():
     plinth = gloss(shapes.box((0.21, 0.17, 0.29), 0.03, 1).moved(DOOR_RADIUS + 0.015, 0.075, -0.04), palette.WHITE)
     sockets = curves.arc(DOOR_RADIUS + 0.03, 0, 180, 9)
     bulbs = [bulb((x, y + DOOR_SPRING, 0.1), 0.03) for x, y in sockets if abs(x) > 0.1]
-    sign = at(wall_decor.emblem(0.17), y=DOOR_SPRING + DOOR_RADIUS + 0.12, z=0.06)
-    return [gloss(frame, palette.FRAME), gold(trim), plinth, plinth.mirrored(), bulbs, sign]
+    return [gloss(frame, palette.FRAME), gold(trim), plinth, plinth.mirrored(), bulbs]
 
 
 def _porch():
