@@ -2,6 +2,7 @@
 
 #include "flow/gameplay_states/i_gameplay_states_service.hpp"
 #include "flow/stages/i_stages_service.hpp"
+#include "flow/stars/stars_service.hpp"
 #include "idle/interlude/i_idle_service.hpp"
 #include "platform/host/application.hpp"
 
@@ -48,11 +49,13 @@ bool Player::CloseWhatIsInTheWay() {
 bool Player::LeaveResultScreen() {
   if (!FindOffered("EndComparisonButtonView")) return false;
   const int stage = Look<IStagesService>().CurrentStageId();
-  if (_careless && stage != _lastRetriedStage && Tap("EndComparisonRestartStageButtonView", "retry")) {
-    _lastRetriedStage = stage;
-    return true;
-  }
-  return Tap("EndComparisonButtonView", "result");
+  const bool mayRetry = Look<IStarsService>().AmountCollectedOnStage() < kMaxStars;
+  if (!_careless || !mayRetry || stage == _lastRetriedStage) return Tap("EndComparisonButtonView", "result");
+
+  // This button grows in after the other, and is waited for.
+  if (!Tap("EndComparisonRestartStageButtonView", "retry")) return false;
+  _lastRetriedStage = stage;
+  return true;
 }
 
 bool Player::Tap(std::string_view componentType, std::string shotName) {

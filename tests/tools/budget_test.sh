@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# The notable moments of the first visits, result screens included, fit a phone: budget_test.sh TRESSES_BOT
+set -euxo pipefail
+shots=$(mktemp -d)
+trap 'rm -rf "$shots"' EXIT
+
+report=$("$1" --stages 3 --fps 20 --size 180x320 --shots "$shots")
+[[ $report =~ \"max_draw_calls\":([0-9]+),\"max_triangles\":([0-9]+) ]]
+((BASH_REMATCH[1] > 0 && BASH_REMATCH[1] <= 150 && BASH_REMATCH[2] <= 150000))
