@@ -7,6 +7,7 @@
 #include "idle/salons/i_idle_salon_service.hpp"
 #include "idle/salons/i_idle_salon_spawn_service.hpp"
 #include "idle/saves/idle_prefs_strings.hpp"
+#include "platform/content/id.hpp"
 #include "platform/store/store.hpp"
 #include "services/windows/ui_service.hpp"
 #include "services/windows/window.hpp"
@@ -14,7 +15,9 @@
 namespace tresses {
 namespace {
 
-constexpr std::string_view kIdleWindow = "Idle";
+const auto kIdleWindow = RequiredId<Window>("Idle");
+const auto kComparisonWindow = RequiredId<Window>("Comparison");
+const auto kMainMenuWindow = RequiredId<Window>("MainMenu");
 
 class IdleService final : public IIdleService {
  public:
@@ -44,8 +47,8 @@ class IdleService final : public IIdleService {
     if (_idleStarted) return;
     SalonsPlaced().Add(this, &IdleService::RaiseCurtain);
     Salons().SpawnCurrentSalon();
-    _uiService->GetWindow("Comparison").Close();
-    _uiService->GetWindow("MainMenu").Close();
+    _uiService->GetWindow(kComparisonWindow).Close();
+    _uiService->GetWindow(kMainMenuWindow).Close();
     if (!FollowsFirstInterlude()) _uiService->GetWindow(kIdleWindow).Open();
     _isPlaying = true;
     _idleStageId = _stagesService->CurrentStageId();

@@ -118,6 +118,8 @@ TEST(StageContentTest, TheAuditReportsStagesThatCannotBePlayedAndIdsThatNameNoth
       {"configs/gameplay_states.json", R"({"states": []})", R"(no GameplayStateData "HairExtensionPath")"},
       {"configs/camera/hair_reveal.json", R"({"stateId": "Reveal"})",
        R"(the game's code: there is no CameraStateConfig "HairReveal")"},
+      {"templates/windows/comparison.json", R"({"components": {"Window": {"id": "Result"}}})",
+       R"(the game's code: there is no Window "Comparison")"},
   };
   struct Audit : GameTest {
     std::vector<std::string> With(const char* path, const char* changes) {
