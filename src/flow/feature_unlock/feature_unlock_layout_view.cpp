@@ -1,5 +1,6 @@
 #include "flow/feature_unlock/feature_unlock_config.hpp"
 #include "flow/stages/i_stages_service.hpp"
+#include "platform/scene/destroy_all.hpp"
 
 namespace tresses {
 
@@ -18,8 +19,7 @@ class FeatureUnlockLayoutView final : public Component {
   void OnFirstFrame() override { Refresh(_stagesService->CurrentStageId()); }
 
   void Refresh(int stageId) {
-    for (const auto& widget : _spawnedWidgets) Destroy(widget->Owner());
-    _spawnedWidgets.clear();
+    DestroyAll(_spawnedWidgets);
 
     const FeatureSpan span = _config->GetPreviousAndCurrentFeatureForStage(stageId);
     if (!span.current) return;

@@ -15,10 +15,7 @@ IGameplayState* MiniGames::Resolve(EGameplayState state, Container& container) {
 }
 
 void MiniGames::Audit(EGameplayState state, const Checker& check, std::string_view field) {
-  const std::string reason = fmt::format("{} has no mini-game", EnumName(state));
-  // A stage must list a state, so a program that has no game at all yet could have no valid stage.
-  if (Resolvers().empty() && state == kOrder.front()) return Log::Info("{} yet", reason);
-  check.That(Resolvers().count(state) > 0, field, reason);
+  check.That(Resolvers().contains(state), field, fmt::format("{} has no mini-game", EnumName(state)));
 }
 
 }  // namespace tresses

@@ -2,6 +2,7 @@
 #include "flow/gameplay_states/i_gameplay_states_service.hpp"
 #include "flow/progress_strip/gameplay_state_widget.hpp"
 #include "flow/stages/i_stages_service.hpp"
+#include "platform/scene/destroy_all.hpp"
 
 namespace tresses {
 
@@ -38,10 +39,8 @@ class GameplayStatesLayoutView final : public Component {
   }
 
   void DespawnWidgets() {
-    for (const auto& widget : _spawnedWidgets) Destroy(widget->Owner());
-    for (const auto& connector : _spawnedConnectors) Destroy(*connector);
-    _spawnedWidgets.clear();
-    _spawnedConnectors.clear();
+    DestroyAll(_spawnedWidgets);
+    DestroyAll(_spawnedConnectors);
   }
 
   void RefreshStatesOnStateStarted(int currentStateId) {

@@ -22,7 +22,7 @@ class CustomerRequestPromptView final : public Component {
     _requestsService = &requestsService;
     _sfxService = &sfxService;
     requestsService.OnSuccess.Add(this, &CustomerRequestPromptView::ShowSuccess);
-    requestsService.OnFailure.Add(this, &CustomerRequestPromptView::HideTick);
+    requestsService.OnFailure.Add(this, &CustomerRequestPromptView::ShowFailure);
     gameplayStatesService.OnStateStarted.Add(this, &CustomerRequestPromptView::CheckShowPrompt);
     gameplayStatesService.OnStateFinished.Add(this, &CustomerRequestPromptView::CheckHidePrompt);
   }
@@ -59,6 +59,8 @@ class CustomerRequestPromptView final : public Component {
     burstParticles->SetTrigger("Burst");
     _sfxService->PlayCustomerRequestMatched();
   }
+
+  void ShowFailure() { HideTick(); }
 
   void HideTick() {
     // A tick that is still bouncing in would come back and approve a wrong choice.

@@ -6,7 +6,6 @@
 namespace tresses {
 namespace {
 
-const PropertyId kSwitchDirection = "_SwitchDir";
 const PropertyId kRootColor = "_ColrorBot";
 constexpr float kRevealSpeed = 3;  ///< per second
 
@@ -44,7 +43,7 @@ void StrandView::OverrideRightColor(Color color) {
 
 void StrandView::SetIsRevealed(bool isReveled, bool direction) {
   _isRevealed = isReveled;
-  meshRenderer->OwnMaterial().SetFloat(kSwitchDirection, direction ? 1 : 0);
+  meshRenderer->OwnMaterial().SetFloat(kSwitchDirProperty, direction ? 1 : 0);
 }
 
 void StrandView::HideInstantly() {

@@ -7,6 +7,7 @@
 #include "idle/salons/i_idle_salon_service.hpp"
 #include "idle/upgrades/i_idle_salon_upgrades_service.hpp"
 #include "idle/upgrades/idle_salon_upgrades_config.hpp"
+#include "platform/scene/destroy_all.hpp"
 #include "services/translation/translation_service.hpp"
 #include "services/windows/window.hpp"
 
@@ -64,8 +65,7 @@ void IdleSalonUpgradeWindowView::Show() {
 }
 
 void IdleSalonUpgradeWindowView::SpawnButtons() {
-  for (const Ref<IdleUpgradeButtonView>& button : _spawnedButtons) Destroy(button->Owner());
-  _spawnedButtons.clear();
+  DestroyAll(_spawnedButtons);
 
   const std::vector<IdleSalonUpgradeData>& upgrades = _upgradesService->SelectedSpot()->item->upgrades;
   const int count = static_cast<int>(upgrades.size());

@@ -15,12 +15,11 @@ class MainMenuWindow final : public Component {
   /// Says that the player can afford a decoration.
   Ref<SceneObject> mapNotification;
 
-  /// A game without an idle salon has no map button.
   void Construct(IStagesService& stagesService, IUIService& uiService,
-                 IIdleSalonUpgradesService* upgradesService, IdleConfig* idleConfig) {
+                 IIdleSalonUpgradesService& upgradesService, const IdleConfig& idleConfig) {
     _uiService = &uiService;
-    _upgradesService = upgradesService;
-    _idleConfig = idleConfig;
+    _upgradesService = &upgradesService;
+    _idleConfig = &idleConfig;
     stagesService.OnStageSpawned.Add(this, &MainMenuWindow::Show);
     stagesService.OnStageStarted.Add(this, &MainMenuWindow::Hide);
   }
@@ -30,8 +29,8 @@ class MainMenuWindow final : public Component {
  private:
   void Show(int stageId) {
     ParentWindowOf(*this).Open();
-    mapButton->SetActive(_idleConfig && _idleConfig->showMapButtonAfterStageId < stageId);
-    mapNotification->SetActive(_upgradesService && _upgradesService->IsSalonUpgradable());
+    mapButton->SetActive(_idleConfig->showMapButtonAfterStageId < stageId);
+    mapNotification->SetActive(_upgradesService->IsSalonUpgradable());
   }
 
   void Hide() {

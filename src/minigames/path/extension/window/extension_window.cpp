@@ -4,6 +4,7 @@
 #include "minigames/path/extension/i_extension_services.hpp"
 #include "minigames/path/extension/window/choice_buttons.hpp"
 #include "minigames/shared/match_label.hpp"
+#include "platform/scene/destroy_all.hpp"
 #include "platform/tween/tween.hpp"
 
 namespace tresses {
@@ -98,8 +99,7 @@ class HairExtensionPathWindow final : public Component {
   }
 
   void DestroyButtons() {
-    for (const auto& button : _spawnedButtons) Destroy(*button);
-    _spawnedButtons.clear();
+    DestroyAll(_spawnedButtons);
     for (const auto& row : _spawnPanels) row->SetActive(false);
   }
 
