@@ -127,6 +127,7 @@ TEST_F(DocumentTest, WhatAButtonMakesIsSavedAsInstancesWithTheirLinksAndItsConfi
       document->Press(At(path), "Thread");
     }
     document->Save();
+    EXPECT_FALSE(document->HasChanges());
     Open("scene.json");
   }
   for (const char* path : {"Loose", "Knot"}) {
@@ -144,6 +145,12 @@ TEST_F(DocumentTest, AnAddedComponentIsReset) {
   document->Save();
   EXPECT_THAT(content.Read("bead.json"),
               HasSubstr(R"("Hole", "components": {"Threader": {"holder": "Bead"}})"));
+}
+
+TEST_F(DocumentTest, AButtonThatNeedsServicesIsRefusedWhileEditing) {
+  document->AddComponent(document->FindObject("Odd"), "ComparisonWindow");
+  EXPECT_THAT([&] { document->Press("Odd:ComparisonWindow:OnContinuePressed"); },
+              ThrowsMessage<std::exception>(HasSubstr("needs the game's services")));
 }
 
 TEST_F(DocumentTest, AConfigIsEditedInPlace) {

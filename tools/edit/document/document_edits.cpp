@@ -20,6 +20,16 @@ void ListJsonPaths(const Json& value, std::vector<std::string>& paths) {
   }
 }
 
+bool NeedsServices(const RegisteredType& type) {
+  try {
+    Container empty;
+    type.inject(*type.create(), empty);
+    return false;
+  } catch (const std::exception&) {
+    return true;
+  }
+}
+
 Json FieldsOfConfig(const std::string& path) {
   const Asset<Config> config = LoadAsset<Config>(path);
   return Registry::Of(*config).Write(*config);
@@ -107,6 +117,10 @@ void Document::SetField(Object& target, std::string_view field, const Json& valu
 }
 
 void Document::Press(Object& target, std::string_view button) {
+  // It was never injected, and only an editable component promises to do without.
+  const bool standsAlone = button == kReset || dynamic_cast<IEditable*>(&target);
+  if (_mode == EMode::Editing && !standsAlone && NeedsServices(Registry::Of(target)))
+    Fail("{} needs the game's services: press it while playing in the game", button);
   Edit(target, EEditor::Code, [&] { CallOperation(target, button); });
 }
 

@@ -113,6 +113,11 @@ std::string Rewrite(std::string_view text, const Json& now, const std::string& m
 }  // namespace
 
 bool IsSame(const Json& a, const Json& b) {
+  if (const auto left = Contents(a); !left.empty()) {
+    return std::ranges::equal(left, Contents(b), [](const auto& x, const auto& y) {
+      return x.first == y.first && IsSame(*x.second, *y.second);
+    });
+  }
   // 2 and 2.0 are one number.
   const auto* whole = a.As<int64_t>() ? a.As<int64_t>() : b.As<int64_t>();
   const auto* real = a.As<double>() ? a.As<double>() : b.As<double>();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/editing/editable.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/scene/template.hpp"
 #include "platform/spline/bezier_spline.hpp"
@@ -17,7 +18,7 @@ class HairCuttingColliderView final : public Component {
 };
 
 /// The root of a cut's progress colliders. They register when it is injected.
-class HairCuttingColliders final : public Component {
+class HairCuttingColliders final : public Component, public IEditable {
  public:
   /// The line to cut along.
   Ref<BezierSpline> _spline;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/path/extension/i_extension_services.hpp"
+#include "platform/editing/editable.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/particles/particle_system.hpp"
 #include "platform/render/sprite_renderer.hpp"
@@ -8,7 +9,7 @@
 namespace tresses {
 
 /// One place on a path that takes a strand, with its marker. Its right axis points into the head.
-class HairExtensionSpawnPointView final : public Component {
+class HairExtensionSpawnPointView final : public Component, public IEditable {
  public:
   bool isFinished = false;
   int id = 0;  ///< its place in the path, which the path spawner gives it

@@ -12,7 +12,8 @@ void HairExtensionBezierPathView::MoveTool() {
   xLerpValue = Clamp(xLerpValue, horizontalMinMaxBound.x, horizontalMinMaxBound.y);
   yLerpValue = Clamp(yLerpValue, verticalMinMaxBound.x, verticalMinMaxBound.y);
   zLerpValue = Clamp(depth, zMinMaxBound.x, zMinMaxBound.y);
-  toolTransform->SetPosition(CurrentToolPosition() + toolTransform->Right() * _config->moveOffset);
+  const float offset = _config ? _config->moveOffset : 0;  // there is none while editing
+  toolTransform->SetPosition(CurrentToolPosition() + toolTransform->Right() * offset);
   toolTransform->SetRotation(LookRotation(PointForward(), PointUp()));
 }
 

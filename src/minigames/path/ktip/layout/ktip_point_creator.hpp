@@ -26,6 +26,8 @@ class KTipHairPointCreator final : public Component {
   /// Replaces the layout made before by a new root object, "KTip Points", which has no markers yet.
   void CreatePoints();
   void DestroyPoints();
+  /// The one made last.
+  Ref<KTipPointList> Layout() const { return _layout; }
 
   void Check(const Checker& check) const override;
 

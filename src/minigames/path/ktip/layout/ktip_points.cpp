@@ -65,4 +65,13 @@ void KTipPointList::Check(const Checker& check) const {
   check.That(grouped == pointTransform, "pointGroups", "their children must be exactly the points, in order");
 }
 
+void KTipPointList::OnDraw() const {
+  constexpr float kRadius = 0.002f, kRayLength = 0.05f;
+  for (const Ref<SceneObject>& point : pointTransform) {
+    if (!point) continue;
+    DebugDraw::Sphere(point->Position(), kRadius, DebugDraw::kGreen);
+    DebugDraw::Ray(point->Position(), point->Right() * kRayLength, DebugDraw::kGreen);
+  }
+}
+
 }  // namespace tresses

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/editing/editable.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/scene/template.hpp"
@@ -67,7 +68,7 @@ class KTipPointGroup final : public Component {
 
 /// A layout: a row of points in the order in which they are filled. The last only ends the row, and takes no
 /// strand. A point's right axis leaves the head, and its forward axis follows the row.
-class KTipPointList final : public Component {
+class KTipPointList final : public Component, public IEditable {
  public:
   std::string id;
   Template<KTipPointView> pointViewPrefab;
@@ -87,6 +88,8 @@ class KTipPointList final : public Component {
   void DestroyPointView();
 
   void Check(const Checker& check) const override;
+
+  void OnDraw() const override;
 
   REFLECT(KTipPointList, id, pointViewPrefab, pointTransform, pointViews, pointGroups, AddPointViews,
           DestroyPointView)

@@ -1,0 +1,51 @@
+#include "flow/tools/i_tools_service.hpp"
+#include "minigames/path/cutting/progress_colliders.hpp"
+#include "minigames/path/extension/i_extension_services.hpp"
+#include "minigames/path/ktip/layout/ktip_points.hpp"
+#include "support/visit_test.hpp"
+
+namespace tresses {
+namespace {
+
+constexpr Vec2 kThumb{270, 300};
+
+class MiniGameSamplesTest : public VisitTest {
+ protected:
+  void Play(std::string_view sample) {
+    LaunchGame();
+    Instantiate(*LoadAsset<SceneFile>(sample)->objects, nullptr, nullptr);
+  }
+};
+
+TEST_F(MiniGameSamplesTest, TheStickSteersTheExtensionToolOffAndAlongItsPath) {
+  Play("samples/steerable_extension.json");
+  RunToState();
+  auto& extension = Resolve<IHairExtensionPathService>();
+  extension.GameStart();
+  SecondsUntil(extension.OnGameStart);
+  const auto placed = [] { return Resolve<IHairExtensionStrandSpawner>().spawnedCount(); };
+  host->Press(kThumb);
+  host->MoveTo(kThumb + Vec2(250, 0));
+  SecondsUntil([&] { return placed() == 4; });
+
+  host->MoveTo(kThumb + Vec2(0, 250));
+  host->Run(0.5f);
+  const int before = placed();
+  host->MoveTo(kThumb + Vec2(250, 0));
+  host->Run(1);
+  EXPECT_EQ(placed(), before);
+  EXPECT_LT(Resolve<IToolsService>().CurrentTool()->Owner().Position().x, 0);
+}
+
+TEST_F(MiniGameSamplesTest, TheGeneratorsLayMarkersAndDots) {
+  Play("samples/generators.json");
+  CallOperation(*At("/Layout").Components().back(), "Generate");
+  auto& line = At("/Line").Require<HairCuttingColliders>();
+  line.SpawnColliders();
+  EXPECT_EQ(At("KTip Points").Require<KTipPointList>().pointViews.size(), 11u);
+  ASSERT_EQ(line.colliderList.size(), 17u);
+  EXPECT_THAT(line.colliderList[8]->Owner().Position(), IsNear(Vec3(0, 1, 0.21f)));
+}
+
+}  // namespace
+}  // namespace tresses
