@@ -102,6 +102,8 @@ void Document::OpenObjects() {
   ListObjects(*tree, _stored);
   SceneObject* holder = &Scenes::Get().RootHolder();
   if (tree->Get<Rect>() && !tree->Get<Canvas>()) holder = &CreateObject("Canvas").Add<Canvas>().Owner();
+  // A window is stored faded out, which would leave nothing to look at. Being no edit, this is not saved.
+  if (auto* group = tree->Get<CanvasGroup>(); group && _mode == EMode::Editing) group->alpha = 1;
   _root = World::Get().Adopt(std::move(tree), *holder);
   if (_mode != EMode::Editing) _playing = {_root};
 }
