@@ -1,44 +1,17 @@
 #include "minigames/path/extension/paths/spawn_points.hpp"
 
-#include "platform/core/time.hpp"
-
 namespace tresses {
-
-namespace {
-
-constexpr float kFadeDelay = 1;  // seconds
-constexpr float kFadeAmount = 0;
-constexpr float kFadeSpeed = 8;
-constexpr float kStartingScaleFactor = 0.75f;
-constexpr float kScaleSpeed = 8;
-
-}  // namespace
 
 REGISTER_TYPE(HairExtensionSpawnPointView);
 
 void HairExtensionSpawnPointView::OnCreated() {
   transformCached = Owner();
   _spawnPointService->AddPathPoint(*attachedCollider, *this);
-  _finishedScale = _spriteTransform->LocalScale();
-  _startingScale = _finishedScale * kStartingScaleFactor;
-  _spriteTransform->SetLocalScale(_startingScale);
-}
-
-void HairExtensionSpawnPointView::OnFrame() {
-  if (isFinished) {
-    _fadeTimer -= Time::Delta();
-    const float opacity = Approach(_spriteRenderer->color.a, _fadeTimer > 0 ? 1 : kFadeAmount, kFadeSpeed);
-    _spriteRenderer->color = kWhite.WithAlpha(opacity);
-  }
-  const Vec3 scale = isFinished ? _finishedScale : _startingScale;
-  _spriteTransform->SetLocalScale(Approach(_spriteTransform->LocalScale(), scale, kScaleSpeed));
+  PointMarker::OnCreated();
 }
 
 void HairExtensionSpawnPointView::SetFinished(bool success) {
-  if (std::exchange(isFinished, true)) return;
-  _fadeTimer = kFadeDelay;
-  _spriteRenderer->sprite = success ? finishedSuccessSprite : finishedFailureSprite;
-  if (success) _particleSystem->Play();
+  if (Finish(success) && success) _particleSystem->Play();
 }
 
 void HairExtensionSpawnPointView::Reset() {

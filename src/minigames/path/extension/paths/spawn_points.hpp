@@ -1,17 +1,16 @@
 #pragma once
 
 #include "minigames/path/extension/i_extension_services.hpp"
+#include "minigames/shared/point_marker.hpp"
 #include "platform/editing/editable.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/particles/particle_system.hpp"
-#include "platform/render/sprite_renderer.hpp"
 
 namespace tresses {
 
 /// One place on a path that takes a strand, with its marker. Its right axis points into the head.
-class HairExtensionSpawnPointView final : public Component, public IEditable {
+class HairExtensionSpawnPointView final : public PointMarker, public IEditable {
  public:
-  bool isFinished = false;
   int id = 0;  ///< its place in the path, which the path spawner gives it
   /// Which of the hairstyle's strands it takes.
   int hairStrandIndex = 0;
@@ -20,9 +19,6 @@ class HairExtensionSpawnPointView final : public Component, public IEditable {
   Ref<Collider> attachedCollider;
   /// The strand takes this pose, and then a quarter turn about y.
   Ref<SceneObject> strandAttachPoint;
-  Ref<SpriteRenderer> _spriteRenderer;
-  Ref<SceneObject> _spriteTransform;
-  Asset<Texture> finishedSuccessSprite, finishedFailureSprite;
   Ref<ParticleSystem> _particleSystem;
 
   void Construct(IHairExtensionSpawnPointService& spawnPointService) {
@@ -38,17 +34,14 @@ class HairExtensionSpawnPointView final : public Component, public IEditable {
   void AutoSetStrandAttachPosition();
   void Check(const Checker& check) const override;
 
-  REFLECT(HairExtensionSpawnPointView, isFinished, id, hairStrandIndex, enableCollisionsForSpawnedStrand,
-          transformCached, attachedCollider, strandAttachPoint, _spriteRenderer, _spriteTransform,
-          finishedSuccessSprite, finishedFailureSprite, _particleSystem, Reset, AutoSetStrandAttachPosition)
+  REFLECT_DERIVED(HairExtensionSpawnPointView, PointMarker, id, hairStrandIndex,
+                  enableCollisionsForSpawnedStrand, transformCached, attachedCollider, strandAttachPoint,
+                  _particleSystem, Reset, AutoSetStrandAttachPosition)
 
  private:
   void OnCreated() override;
-  void OnFrame() override;
 
   IHairExtensionSpawnPointService* _spawnPointService = nullptr;
-  float _fadeTimer = 0;  ///< seconds left at full opacity
-  Vec3 _startingScale = kOne, _finishedScale = kOne;
 };
 
 class HairExtensionSpawnPointService final : public IHairExtensionSpawnPointService {

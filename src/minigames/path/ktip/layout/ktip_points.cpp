@@ -1,5 +1,7 @@
 #include "minigames/path/ktip/layout/ktip_points.hpp"
 
+#include "platform/scene/destroy_all.hpp"
+
 namespace tresses {
 
 REGISTER_TYPE(KTipPointView);
@@ -7,36 +9,8 @@ REGISTER_TYPE(KTipPointGroup);
 REGISTER_TYPE(KTipPointList);
 REGISTER_TYPE(KTipPointsForPathConfig);
 
-void KTipPointView::OnCreated() {
-  _finishedScale = _spriteTransform->LocalScale();
-  _startingScale = _finishedScale * _startingScaleFactor;
-  _spriteTransform->SetLocalScale(_startingScale);
-  _defaultSprite = _spriteRenderer->sprite;
-}
-
 void KTipPointView::SetFinished(bool success) {
-  if (isFinished) return;
-  correctKtip = success;
-  isFinished = true;
-  _fadeTimer = _fadeDelay;
-  _spriteRenderer->sprite = success ? finishedSuccessSprite : finishedFailureSprite;
-}
-
-void KTipPointView::ReEnable() {
-  isFinished = false;
-  _spriteRenderer->sprite = _defaultSprite;
-  _spriteRenderer->color = kWhite;
-  _spriteTransform->SetLocalScale(_startingScale);
-}
-
-void KTipPointView::OnFrame() {
-  if (isFinished && correctKtip) {
-    _fadeTimer -= Time::Delta();
-    const float alpha = Approach(_spriteRenderer->color.a, _fadeTimer > 0 ? 1 : _fadeAmount, _fadeSpeed);
-    _spriteRenderer->color = kWhite.WithAlpha(alpha);
-  }
-  const Vec3 scale = isFinished ? _finishedScale : _startingScale;
-  _spriteTransform->SetLocalScale(Approach(_spriteTransform->LocalScale(), scale, _scaleSpeed));
+  if (Finish(success)) correctKtip = success;
 }
 
 void KTipPointList::AddPointViews() {
@@ -47,12 +21,7 @@ void KTipPointList::AddPointViews() {
   }
 }
 
-void KTipPointList::DestroyPointView() {
-  for (const Ref<KTipPointView>& view : pointViews) {
-    if (view) Destroy(view->Owner());
-  }
-  pointViews.clear();
-}
+void KTipPointList::DestroyPointView() { DestroyAll(pointViews); }
 
 void KTipPointList::Check(const Checker& check) const {
   check.That(PointCount() >= 2, "pointTransform", "a layout needs at least two points");

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "minigames/shared/point_marker.hpp"
 #include "platform/editing/editable.hpp"
 #include "platform/physics/collider.hpp"
-#include "platform/render/sprite_renderer.hpp"
 #include "platform/scene/template.hpp"
 
 namespace tresses {
@@ -16,37 +16,22 @@ REFLECTED_ENUM(EKTipIndex, Index1, Index2, Index3, Index4, Index5)
 inline size_t IndexOf(EKTipIndex index) { return static_cast<size_t>(index); }
 
 /// The marker of one point: open, then a tick that fades or a cross that stays.
-class KTipPointView final : public Component {
+class KTipPointView final : public PointMarker {
  public:
-  bool isFinished = false;
   /// The strand here is left unturned.
   bool rotationZeroed = false;
   /// Which of the stage's strand lengths hangs here.
   int hairStrandIndex = 0;
   bool correctKtip = false;
-  Ref<SpriteRenderer> _spriteRenderer;
-  Ref<SceneObject> _spriteTransform;
-  Asset<Texture> finishedSuccessSprite, finishedFailureSprite;
 
   /// Only the first call counts, until `ReEnable`.
   void SetFinished(bool success);
-  void ReEnable();
+  void ReEnable() { Reopen(); }
 
-  REFLECT(KTipPointView, isFinished, rotationZeroed, hairStrandIndex, correctKtip, _spriteRenderer,
-          _spriteTransform, finishedSuccessSprite, finishedFailureSprite)
+  REFLECT_DERIVED(KTipPointView, PointMarker, rotationZeroed, hairStrandIndex, correctKtip)
 
  private:
-  static constexpr float _fadeDelay = 1;  ///< seconds
-  static constexpr float _fadeAmount = 0;
-  static constexpr float _fadeSpeed = 8, _scaleSpeed = 8;  ///< per second
-  static constexpr float _startingScaleFactor = 0.75f;
-
-  void OnCreated() override;
-  void OnFrame() override;
-
-  Asset<Texture> _defaultSprite;
-  float _fadeTimer = 0;
-  Vec3 _startingScale = kOne, _finishedScale = kOne;
+  bool Fades() const override { return correctKtip; }
 };
 
 /// The points that are its children share a colour and a camera angle.

@@ -4,6 +4,7 @@
 #include "flow/stages/i_stages_service.hpp"
 #include "hair/model/i_hair_service.hpp"
 #include "minigames/shared/match_label.hpp"
+#include "platform/scene/destroy_all.hpp"
 #include "platform/store/store.hpp"
 #include "platform/tween/tween.hpp"
 
@@ -99,8 +100,7 @@ void KTipExtensionWindow::End() {
 }
 
 void KTipExtensionWindow::CreateButtons() {
-  for (const Ref<KTipHairColorButton>& button : _hairColorButtons) Destroy(button->Owner());
-  _hairColorButtons.clear();
+  DestroyAll(_hairColorButtons);
   for (const std::string& colorId : Stage().ktipColorsId) {
     KTipHairColorButton& button = Instantiate(_config->colorButton, _contentPanel.Get());
     button.SetUp(_config->FindColor(colorId), *this, colorChannels.at(_hairColorButtons.size()));
