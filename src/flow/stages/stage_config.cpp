@@ -2,7 +2,6 @@
 
 #include "flow/gameplay_states/gameplay_states_config.hpp"
 #include "flow/gameplay_states/mini_games.hpp"
-#include "hair/model/hair_base_view.hpp"
 #include "minigames/styling/accessories/accessory_config.hpp"
 
 namespace tresses {
@@ -19,15 +18,8 @@ void StageConfig::Check(const Checker& check) const {
 
   // A program may bring games of its own, so only the audit asks for them.
   if (!Content::Get().IsAuditing()) return;
-  const auto lists = [](const auto& list, const auto& item) {
-    return std::count(list.begin(), list.end(), item) > 0;
-  };
-  check.That(!lists(states, EGameplayState::HairExtensionPath) || lists(finalHairStyles, hairFinal->id),
-             "finalHairStyles", "the choice must hold the final style");
   for (const EGameplayState state : states) {
     MiniGames::Audit(state, check, "states");
-    check.That(state != EGameplayState::HairCutting || !hairLifted->prefab->hairCuttingMeshes.empty(),
-               "hairLifted", "the scissors need a style that they can cut");
     IdLedger::Use(typeid(GameplayStateData), EnumName(state), check, "states");
   }
 }

@@ -1,7 +1,9 @@
 #include "minigames/path/cutting/cutting_config.hpp"
 
 #include "flow/gameplay_states/mini_games.hpp"
+#include "hair/model/hair_base_view.hpp"
 #include "minigames/path/cutting/i_cutting_services.hpp"
+#include "minigames/shared/has_state.hpp"
 
 namespace tresses {
 
@@ -27,6 +29,12 @@ REGISTER_TYPE(HairCuttingStripConfig);
 REGISTER_TYPE(HairCuttingPathViewList);
 REGISTER_TYPE(HairCuttingConfig);
 REGISTER_MINI_GAME(HairCutting, IHairCuttingService);
+
+void HairCuttingConfig::CheckStage(const StageConfig& stage, const Checker& check) const {
+  if (!HasState(stage, EGameplayState::HairCutting)) return;
+  check.That(!stage.hairLifted->prefab->hairCuttingMeshes.empty(), "hairLifted",
+             "the scissors need a style that they can cut");
+}
 
 void HairCuttingInstaller::InstallBindings(Container& container) {
   container.BindInstance(*config);

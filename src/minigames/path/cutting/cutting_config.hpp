@@ -5,6 +5,8 @@
 
 namespace tresses {
 
+struct StageConfig;
+
 struct HairCuttingPathViewList : Config {
   /// A stage that names none of them gets the first.
   std::vector<Template<HairCuttingPathView>> pathViews;
@@ -30,6 +32,8 @@ struct HairCuttingConfig : Config {
   float passThreshold = 0;
   Vec2 toolRotationBounds{0};
   Asset<HairCuttingPathViewList> pathViews;
+
+  void CheckStage(const StageConfig& stage, const Checker& check) const;
 
   REFLECT(HairCuttingConfig, toolId, firstLevelId, moveOffset, flipSpeed, toolRotationSpeed, buttonThreshold,
           passThreshold, toolRotationBounds, pathViews)

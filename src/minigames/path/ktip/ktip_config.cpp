@@ -4,6 +4,7 @@
 #include "hair/painting/vertex_painting.hpp"
 #include "minigames/path/ktip/window/ktip_color_button.hpp"
 #include "minigames/shared/choose_by_id.hpp"
+#include "minigames/shared/has_state.hpp"
 
 namespace tresses {
 namespace {
@@ -82,7 +83,7 @@ void KTipExtensionConfig::Check(const Checker& check) const {
 }
 
 void KTipExtensionConfig::CheckStage(const StageConfig& stage, const Checker& check) const {
-  if (!HasKTips(stage)) return;
+  if (!HasState(stage, EGameplayState::KTipExtension)) return;
   const KTipPointList& layout = *ChooseById(pointList, stage.ktipId);
   check.That(layout.id == stage.ktipId, "ktipId", "there is no such layout");
   check.That(stage.noReferenceKtipLevel || !stage.ktipReferenceSprites.empty(), "ktipReferenceSprites",

@@ -9,10 +9,6 @@ namespace tresses {
 
 class KTipHairColorButton;
 
-inline bool HasKTips(const StageConfig& stage) {
-  return std::count(stage.states.begin(), stage.states.end(), EGameplayState::KTipExtension) > 0;
-}
-
 /// The strand lengths that suit some final hairstyles, in the order of a point's `hairStrandIndex`.
 struct KtipStrandForHair {
   std::vector<Asset<StrandConfig>> strandConfig;

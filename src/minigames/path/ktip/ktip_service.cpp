@@ -3,6 +3,7 @@
 #include "hair/painting/vertex_painting.hpp"
 #include "minigames/path/ktip/window/ktip_color_button.hpp"
 #include "minigames/shared/choose_by_id.hpp"
+#include "minigames/shared/has_state.hpp"
 
 namespace tresses {
 namespace {
@@ -36,7 +37,8 @@ void KTipExtensionService::Construct(ICameraService& cameraService,
 /// under the player's finger.
 void KTipExtensionService::Preload() {
   const Ref<VertexPeinting> painter = _hairService->Hair()->vertexPainting;
-  if (painter && HasKTips(*_stagesService->CurrentStage())) painter->Initialize();
+  if (painter && HasState(*_stagesService->CurrentStage(), EGameplayState::KTipExtension))
+    painter->Initialize();
 }
 
 void KTipExtensionService::Begin() {

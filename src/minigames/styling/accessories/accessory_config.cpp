@@ -1,6 +1,7 @@
 #include "minigames/styling/accessories/accessory_config.hpp"
 
 #include "flow/stages/stage_config.hpp"
+#include "minigames/shared/has_state.hpp"
 #include "minigames/shared/item_purchases.hpp"
 #include "minigames/styling/accessories/accessory_buttons.hpp"
 
@@ -33,7 +34,7 @@ void AccessoriesConfig::Check(const Checker& check) const {
 }
 
 void AccessoriesConfig::CheckStage(const StageConfig& stage, const Checker& check) const {
-  if (std::count(stage.states.begin(), stage.states.end(), EGameplayState::Accessory) == 0) return;
+  if (!HasState(stage, EGameplayState::Accessory)) return;
   const auto isOffered = [&](std::string_view id) { return Offers(stage, id); };
   check.That(std::any_of(defaultUnlockedAccessories.begin(), defaultUnlockedAccessories.end(), isOffered),
              "accessoriesTypes", "the stage must offer a free accessory");

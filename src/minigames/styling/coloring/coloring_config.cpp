@@ -1,5 +1,6 @@
 #include "minigames/styling/coloring/coloring_config.hpp"
 
+#include "minigames/shared/has_state.hpp"
 #include "minigames/styling/coloring/coloring_rules.hpp"
 #include "minigames/styling/coloring/window/coloring_buttons.hpp"
 
@@ -39,7 +40,7 @@ void HairColoringConfig::Check(const Checker& check) const {
 }
 
 void HairColoringConfig::CheckStage(const StageConfig& stage, const Checker& check) const {
-  if (std::count(stage.states.begin(), stage.states.end(), EGameplayState::HairColoring) == 0) return;
+  if (!HasState(stage, EGameplayState::HairColoring)) return;
   std::set<std::string> choices;
   for (const auto& style : hairColoringStyleConfig->hairColorStyleConfig) {
     if (CanChooseColoringStyle(style->id, stage)) choices.insert(style->id);

@@ -5,6 +5,7 @@
 #include "minigames/path/extension/steering/bezier_path_view.hpp"
 #include "minigames/path/extension/steering/pivot_views.hpp"
 #include "minigames/path/extension/window/choice_buttons.hpp"
+#include "minigames/shared/has_state.hpp"
 
 namespace tresses {
 
@@ -63,6 +64,13 @@ void HairExtensionPathConfig::Check(const Checker& check) const {
   Content::Get().Audit([paths = pathPrefabs, strands = strandSpawnConfig, check] {
     for (const auto& path : paths) CheckStrandIndices(*path, *strands, check);
   });
+}
+
+void HairExtensionPathConfig::CheckStage(const StageConfig& stage, const Checker& check) const {
+  if (!HasState(stage, EGameplayState::HairExtensionPath)) return;
+  const auto& choice = stage.finalHairStyles;
+  check.That(std::count(choice.begin(), choice.end(), stage.hairFinal->id) > 0, "finalHairStyles",
+             "the choice must hold the final style");
 }
 
 }  // namespace tresses

@@ -83,6 +83,7 @@ struct HairExtensionPathConfig : Config {
 
   const Asset<HairExtensionRotationPresetConfig>& RotationPresetFor(const StageConfig& stage) const;
   void Check(const Checker& check) const override;
+  void CheckStage(const StageConfig& stage, const Checker& check) const;
 
   REFLECT(HairExtensionPathConfig, toolID, initilCamera, finalCamera, passThreshold, missStarProgress,
           revealTime, hairClearDelay, pathTooolOffset, pathHoldMoveSpeed, toolMoveSpeed, moveOffset,
