@@ -160,6 +160,24 @@ TEST_F(CompletionTest, BelongsToTheSalonWhoseBarFilledWheneverThePlayerStepsAway
   }
 }
 
+TEST_F(CompletionTest, ASpotThatWasOpenedMeanwhileDoesNotFollowToTheNextSalon) {
+  Enter(5, 1000, {Purchases(4)});
+  TapSpot("styling");
+  TapDecoration(1);
+  Tap(kClose);
+  Salons().OpenStaticWindow();  // its button is there for a moment before the bar bounces
+  SecondsUntil(Salons().OnSalonProgressComplete);
+  TapSalonOnMap(0);
+  TapSpot("styling");
+  ASSERT_TRUE(IsOpen("IdleUpgrades"));
+
+  HearOut();
+  TapSalonOnMap(1);
+  EXPECT_FALSE(IsOpen("IdleUpgrades")) << "it would book Paris's decorations to New York";
+  HearOut();
+  Tap(kNextCustomer);
+}
+
 TEST_F(CompletionTest, TheLastSalonKeepsItsWindowAndOpensNoMap) {
   Enter(5, 1000,
         {{"idle_save_data", R"({"salonData":[{"salonID":"Miami","isUnlocked":true}]})"},

@@ -50,6 +50,10 @@ void IdleSalonUpgradeWindowView::Construct(IdleSalonUpgradesConfig& config, IGol
   upgradesService.OnUpgradeStarted.Add(this, &IdleSalonUpgradeWindowView::Show);
   _closeButton->OnClick.Add(this, &IdleSalonUpgradeWindowView::Cancel);
   completionService.OnCallBackBeforeNarration.Add(this, &IdleSalonUpgradeWindowView::HidePanel);
+  // A completion's map can open over the window, whose offers belong to the salon that is then left.
+  salonService.OnSalonDeselected.Add(this, [this] {
+    if (ParentWindowOf(*this).IsOpened()) HidePanel();
+  });
   idleService.OnIdleEnded.Add(this, [this] { ParentWindowOf(*this).Close(); });
 }
 

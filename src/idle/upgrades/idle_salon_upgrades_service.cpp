@@ -40,7 +40,10 @@ class IdleSalonUpgradesService final : public IIdleSalonUpgradesService {
     idleService.OnIdleEnded.Add(this, &IdleSalonUpgradesService::DestroySets);
     saveService.OnDataSaved.Add(this, [this] { _saveService->Initialize(); });
     salonService.OnSalonSelected.Add(this, &IdleSalonUpgradesService::SelectSalon);
-    salonService.OnSalonDeselected.Add(this, &IdleSalonUpgradesService::DisableUpgradeView);
+    salonService.OnSalonDeselected.Add(this, [this](const std::string& salonId) {
+      _selectedSpot = nullptr;
+      DisableUpgradeView(salonId);
+    });
     spawnService.OnSalonSpawned.Add(this, &IdleSalonUpgradesService::TurnToSalon);
     spawnService.OnSalonDestroyed.Add(this, &IdleSalonUpgradesService::DestroySet);
     narrationService.OnAllDialogueEnded.Add(this, [this] { _isOnboarding = false; });
