@@ -6,6 +6,7 @@
 #include "services/audio/i_sfx_service.hpp"
 #include "services/inspector/inspected_field.hpp"
 #include "services/settings/settings_window.hpp"
+#include "services/translation/translation_service.hpp"
 #include "support/screens_test.hpp"
 
 namespace tresses {
@@ -47,6 +48,29 @@ TEST_F(SettingsTest, ChoicesShowAtOnceAndSurviveARestart) {
   for (const char* path : switches) {
     EXPECT_EQ(Shown(path).Require<CanvasImage>().picture.Path(), "pictures/ui/round_grey.png") << path;
   }
+}
+
+TEST_F(SettingsTest, EveryTranslatedTextOfTheCanvasFitsInEveryLanguage) {
+  constexpr float kSmallestShare = 0.55f;
+  LaunchVisit();
+  auto& translation = Resolve<ITranslationService>();
+  const RegisteredType& translatable = *Registry::Find("TranslatableUILabel");
+  int measured = 0;
+  for (const Ref<Component>& component : At("Canvas").GetAllInChildren<Component>(EInclude::InactiveToo)) {
+    if (Registry::Find(*component) != &translatable) continue;
+    const std::string key = *translatable.Write(*component).Find("translationCode")->As<std::string>();
+    const auto& label = component->Owner().Require<Label>();
+    for (int language = 0; language < 4; ++language, ++measured) {
+      translation.ChangeLanguageToNext();
+      const std::string_view text = translation.GetTranslatedString(key);
+      TextLayout layout;
+      layout.Update(text,
+                    {BoundsOf(label.Owner()), label.size, 0.1f, label.lineHeight, label.align, label.wrap});
+      EXPECT_GE(layout.Size() / label.size, std::max(label.minScale, kSmallestShare))
+          << label.Owner().Path() << ": " << text;
+    }
+  }
+  EXPECT_GT(measured, 100);
 }
 
 TEST_F(SettingsTest, ConsentDecidesTheLinksWheneverTheWindowIsAskedFor) {

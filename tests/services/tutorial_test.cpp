@@ -45,5 +45,23 @@ TEST_F(TutorialTest, AStartShowsTheStepsAgainAndLeavesNoneBehind) {
   EXPECT_FALSE(IsOpen("TutorialPopUp"));
 }
 
+using ShippedTutorialTest = GameTest;
+
+TEST_F(ShippedTutorialTest, AStepNamedAfterAGameComesWithThatGamesFirstStage) {
+  Patch("configs/tutorial.json", "{}");
+  StartEngine();
+  const auto& stages = LoadAsset<StagesSet>("configs/stages.json")->stages;
+  const auto& steps = LoadAsset<TutorialConfig>("configs/tutorial.json")->states;
+  ASSERT_FALSE(steps.empty());
+  for (const Asset<TutorialStateConfig>& step : steps) {
+    const std::optional<EGameplayState> game = ParseEnum<EGameplayState>(step->id);
+    if (!game) continue;
+    const auto first = std::find_if(stages.begin(), stages.end(), [&](const Asset<StageConfig>& stage) {
+      return std::count(stage->states.begin(), stage->states.end(), *game) > 0;
+    });
+    EXPECT_EQ(step->stageId, first - stages.begin()) << "the stageId of " << step.Path();
+  }
+}
+
 }  // namespace
 }  // namespace tresses
