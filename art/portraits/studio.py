@@ -31,23 +31,25 @@ def photograph(subjects, size, eye, target, fov):
         return Image.open(output).convert("RGBA")
 
 
-def hair(style, material):
+def hair(style, material, worn=()):
     """The style on a standing customer, as a subject."""
     colored = {"components": {"MeshRenderer": {"materials": [material]}}}
     placed = {
         "template": f"models/{style.model}.glb",
         "position": figure.STANDING_HEAD.tolist(),
         "overrides": {"Back": colored, "Front": colored},
+        "children": list(worn),
     }
     return json.dumps(placed)
 
 
-def portrait(style, size, yaw, bottom, material=MATERIAL, customer=CUSTOMER):
+def portrait(style, size, yaw, bottom, material=MATERIAL, customer=CUSTOMER, worn=()):
     """The customer from her crown down to `bottom` metres below her head's centre, on nothing.
 
-    `material` is a path or the material itself. Without a `customer` the hair stands alone.
+    `material` is a path or the material itself. Without a `customer` the hair stands alone. `worn` are further
+    objects, in head space.
     """
-    return framed(filter(None, (customer, hair(style, material))), size, yaw, bottom)
+    return framed(filter(None, (customer, hair(style, material, worn))), size, yaw, bottom)
 
 
 def framed(subjects, size, yaw, bottom, head=figure.STANDING_HEAD):
@@ -58,8 +60,8 @@ def framed(subjects, size, yaw, bottom, head=figure.STANDING_HEAD):
     return photograph(subjects, large, target + direction(yaw, 4) * DISTANCE, target, fov).resize(size, Image.LANCZOS)
 
 
-def reference(style, yaw, material=MATERIAL):
-    return printed(portrait(style, REFERENCE_SIZE, yaw, 0.58, material))
+def reference(style, yaw, material=MATERIAL, bottom=0.58, worn=()):
+    return printed(portrait(style, REFERENCE_SIZE, yaw, bottom, material, worn=worn))
 
 
 def printed(figure_picture):

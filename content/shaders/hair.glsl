@@ -50,6 +50,10 @@ Vertex AsHanging(Vertex world) {
   return Vertex(world.position, normal, Direction(hanging - normal * dot(hanging, normal)));
 }
 
+// A tube's u runs round it from the middle of its underside, and its v from the root. It is in shade underneath,
+// and where it comes out of the hair.
+float TubeOpenness() { return mix(0.3, 0.95, Fading(0.12, 0.34, abs(aUv0.x - 0.5))) * mix(0.6, 1.0, smoothstep(0.0, 0.3, aUv0.y)); }
+
 // Lit as if it waved a little, since what hangs dead straight never catches the light.
 Vertex Rippled(Vertex world) {
   float wave = 0.2 + 0.2 * sin((world.position.y - _CenterPos.y) * 26.0 + 3.6);
@@ -58,9 +62,9 @@ Vertex Rippled(Vertex world) {
 }
 
 // Matches what a long style has in uv1, and near its root the lifted style that it hangs from.
-vec2 RibbonPlace(vec3 fromHead) {
+vec2 RibbonPlace(vec3 fromHead, float v) {
   float yaw = atan(dot(fromHead, _Right.xyz), dot(fromHead, cross(_Right.xyz, vec3(0, 1, 0))));
-  float grown = Saturate((0.13 - fromHead.y) / 0.63) * mix(0.35, 1.0, Fading(0.55, 1.0, aUv0.y));
+  float grown = Saturate((0.13 - fromHead.y) / 0.63) * mix(0.35, 1.0, Fading(0.55, 1.0, v));
   return vec2(fract(yaw / 6.28319), 1.0 - grown);
 }
 
@@ -103,23 +107,28 @@ void Light(Vertex world, Dye dye, float lock, float open) {
 void main() {
   bool ribbon = aOcclusion > 0.998;  // no part of a style is baked quite open
   bool oval = ribbon && abs(aTangent.w) < 1.0;
+  bool tube = ribbon && !oval;
+  float v = tube ? 1.0 - aUv0.y : aUv0.y;  // 1 at the root
   // A single lock is always wiped towards its root: its tip alone would hang in the air.
-  float aboveEdge = mix(aUv0.y, 1.0 - aUv0.y, oval ? 0.0 : _SwitchDir) - (1.0 - _RevealObject);
+  float aboveEdge = mix(v, 1.0 - v, ribbon ? 0.0 : _SwitchDir) - (1.0 - _RevealObject);
   Vertex world = ToWorld(Smoothed(LocalVertex(), aboveEdge));
   // WebGL has no ?: for structures.
   if (oval) world = Rippled(AsLock(WorldVertex(), aTangent.w));
-  else if (ribbon) world = Rippled(AsHanging(WorldVertex()));
+  else if (tube) world = Rippled(AsHanging(WorldVertex()));
   vec3 fromHead = world.position - _CenterPos.xyz;
-  vec2 place = ribbon ? RibbonPlace(fromHead) : aUv1;
+  vec2 place = ribbon ? RibbonPlace(fromHead, v) : aUv1;
   float lock = ribbon ? 0.5 : Random(place.x);
 
-  float loose = Loose(lock, 1.0 - aUv0.y);
+  float loose = Loose(lock, 1.0 - v);
   world.position += Sway(fromHead, _Time) + Fall(fromHead, lock) * loose;
   Emit(world);
+  // The top of a tube is one lock, and so takes one column of the streaks.
+  if (tube) vUv = vec2(0.5 + (aUv0.x - 0.5) / 3.0, v);
 
   // Three strands to a lock, numbered by the golden ratio so that highlights spread evenly.
-  float strand = fract(0.618 * floor(aUv0.x * 15.0 + 0.01) + 0.2 * lock);
-  Light(world, DyeAt(Place(place.x, 1.0 - place.y, strand), aColor, _Time), lock, oval ? LockOpenness() : aOcclusion);
+  float strand = fract(0.618 * floor(vUv.x * 15.0 + 0.01) + 0.2 * lock);
+  float open = oval ? LockOpenness() : tube ? TubeOpenness() : aOcclusion;
+  Light(world, DyeAt(Place(place.x, 1.0 - place.y, strand), aColor, _Time), lock, open);
   vKept = vec3(aboveEdge, KeptByCutter(), loose);
   vInside = ribbon ? 1.0 : 0.9;
 }

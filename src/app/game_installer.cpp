@@ -29,6 +29,7 @@
 #include "minigames/styling/accessories/accessory_config.hpp"
 #include "minigames/styling/coloring/coloring_config.hpp"
 #include "minigames/styling/customization/customization_config.hpp"
+#include "minigames/styling/wig_master/wig_master_installer.hpp"
 #include "platform/content/id.hpp"
 #include "services/ads/ads_service.hpp"
 #include "services/analytics/analytics_service.hpp"
@@ -81,6 +82,7 @@ struct GameInstaller : Installer {
   KTipExtensionInstaller ktip;
   HairCuttingInstaller cutting;
   HairColoringInstaller coloring;
+  WigMasterInstaller wigMaster;
   IdleSalonInstaller idleSalons;
   IdleSalonUpgradesInstaller idleUpgrades;
   IdleNarrationInstaller idleNarration;
@@ -130,6 +132,7 @@ struct GameInstaller : Installer {
           ktip,
           cutting,
           coloring,
+          wigMaster,
           idleSalons,
           idleUpgrades,
           idleNarration,

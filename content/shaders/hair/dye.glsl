@@ -1,4 +1,5 @@
 // The colour of hair at a vertex: its own, what the colouring game laid over that, K-tips and blinking.
+#include "shaders/lib/blink.glsl"
 
 uniform vec4 _Color = "#7A2A5A";
 uniform vec4 _ColorSpecular = "#FFC4DA";
@@ -26,9 +27,6 @@ uniform vec4 _KtipColor4;
 const int kMostBands = 16;
 uniform vec4 _Colors[kMostBands];
 uniform float _ColorsAmount = 0;
-
-uniform float _ShouldBlink = 0;
-uniform float _BlinkingColorIndex = 0;
 
 struct Dye {
   vec3 body;
@@ -102,13 +100,6 @@ Dye WithBands(Dye dye, Place place) {
   if (_ColorsAmount < 1.0) return dye;
   int band = int(min(place.around, 0.999) * min(_ColorsAmount, float(kMostBands)));
   return Blend(dye, Plain(_Colors[band].rgb), smoothstep(0.2, 0.45, place.grown));
-}
-
-// White beats while it asks for attention; green stays lit once it is content.
-vec3 Blinking(vec3 color, float seconds) {
-  float content = step(0.5, _BlinkingColorIndex);
-  float strength = mix(content, 0.6 + 0.4 * cos(seconds * 7.0), _ShouldBlink);
-  return mix(color, mix(vec3(1), vec3(0.2, 0.85, 0.15), content), mix(0.6, 0.8, content) * strength);
 }
 
 Dye DyeAt(Place place, vec4 painted, float seconds) {

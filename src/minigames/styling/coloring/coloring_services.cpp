@@ -5,6 +5,7 @@
 #include "minigames/styling/coloring/coloring_config.hpp"
 #include "minigames/styling/coloring/window/coloring_buttons.hpp"
 #include "minigames/styling/coloring/window/coloring_pointer.hpp"
+#include "minigames/styling/wig_master/i_wig_master_service.hpp"
 #include "services/audio/audio_installer.hpp"
 #include "services/audio/i_sfx_service.hpp"
 
@@ -28,11 +29,13 @@ const PropertyId kTop = "_Top", kMid = "_Mid", kBottom = "_Bottom";
 class HairColoringService final : public IHairColoringService, public IGameplayState {
  public:
   void Construct(ICameraService& cameraService, IGameplayStatesService& gameplayStatesService,
-                 IHairColorButtonService& buttonService, IHairService& hairService, ISfxService& sfxService) {
+                 IHairColorButtonService& buttonService, IHairService& hairService,
+                 IWigMasterService& wigMasterService, ISfxService& sfxService) {
     _cameraService = &cameraService;
     _gameplayStatesService = &gameplayStatesService;
     _buttonService = &buttonService;
     _hairService = &hairService;
+    _wigMasterService = &wigMasterService;
     _sfxService = &sfxService;
   }
 
@@ -94,14 +97,27 @@ class HairColoringService final : public IHairColoringService, public IGameplayS
     material.SetFloat(kBottom, _gradient->botPos);
   }
 
-  void OnColorChangeTop(Collider& swatch) { TakeFirstColor(swatch); }
+  void OnColorChangeTop(Collider& swatch) {
+    TakeFirstColor(swatch);
+    DyeBangs(&StrandView::OverrideLeftColor, _firstColor);
+    if (!IsSideBySide()) DyeBangs(&StrandView::OverrideRightColor, _firstColor);
+  }
 
   void OnColorChangeBottom(Collider& swatch) {
     _bottomColor = Dye(SecondDye(), swatch);
     _secondColor = _bottomColor->topColor;
+    // Bangs are too short to reach a colour that lies below the first.
+    if (IsSideBySide()) DyeBangs(&StrandView::OverrideRightColor, _secondColor);
   }
 
-  void OnColorChangeSolo(Collider& swatch) { TakeFirstColor(swatch); }
+  void OnColorChangeSolo(Collider& swatch) {
+    TakeFirstColor(swatch);
+    DyeBangs(&StrandView::OverrideBaseColor, _firstColor);
+  }
+
+  void DyeBangs(void (StrandView::*dye)(Color), Color color) const {
+    for (const Ref<StrandView>& strand : _wigMasterService->StrandViews()) (*strand.*dye)(color);
+  }
 
   void TakeFirstColor(const Collider& swatch) {
     _topColor = Dye(kMainDye, swatch);
@@ -123,6 +139,7 @@ class HairColoringService final : public IHairColoringService, public IGameplayS
   IGameplayStatesService* _gameplayStatesService = nullptr;
   IHairColorButtonService* _buttonService = nullptr;
   IHairService* _hairService = nullptr;
+  const IWigMasterService* _wigMasterService = nullptr;
   ISfxService* _sfxService = nullptr;
 
   Ref<HairColoringTriggerPointer> _topPointer, _bottomPointer, _soloPointer;

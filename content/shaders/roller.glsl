@@ -1,0 +1,18 @@
+// The roller that pulls bangs: glossy plastic that blinks until they are long enough.
+#include "shaders/lib/blink.glsl"
+#include "shaders/lib/lighting.glsl"
+#include "shaders/lib/vertex.glsl"
+
+#ifdef VERTEX
+void main() { Emit(WorldVertex()); }
+#else
+void main() {
+  // Only the coloured parts blink, so that its white ends and dark outline keep its shape readable.
+  float high = max(vColor.r, max(vColor.g, vColor.b)), low = min(vColor.r, min(vColor.g, vColor.b));
+  vec3 albedo = mix(vColor.rgb, Blinking(vColor.rgb, _Time), smoothstep(0.35, 0.55, high - low));
+  Surface surface = SurfaceAt(vPosition, vNormal, albedo, vOcclusion);
+  surface.gloss = 0.3;
+  surface.sharpness = 55.0;
+  fragColor = Finish(Shade(surface), 1.0);
+}
+#endif
