@@ -64,7 +64,7 @@ def blunt(parting, cost):
     """A full fringe, cut straight across."""
     near = 0.45 * parting.yaw
     ways = [(near - 42, 48), (-50, 28), (-52, 5)], [(near + 42, 48), (50, 28), (52, 5)]
-    return Style(parting, "Blunt", (_fanned(parting, 9, *ways, 0.047, lead=4),), "blunt", cost)
+    return Style(parting, "Blunt", (_fanned(parting, 11, *ways, 0.043, lead=5),), "blunt", cost)
 
 
 def wispy(parting, cost):

@@ -34,13 +34,14 @@ def tube(style, lock, name):
     line = spine(style.parting, lock)
     shares = np.linspace(0, 1, ANCHORS)
     names = [f"Anchor{index}" for index in range(ANCHORS - 1)] + ["Tip"]
+    on_left = bool(lock.way[1][0] > style.parting.yaw)  # of the parting, for one who faces her
     return {
         "name": name,
         "template": f"templates/minigames/bangs/{style.tips}_tube.json",
         "components": {
             "BezierPathController": {"forwardSize": rounded(curves.arc_lengths(line)[-1] * shares[1] / 3)},
             "BezierMeshAttacher": {"thickness": lock.width},
-            "StrandView": {"tipTransform": "Tip", "isOnLeft": bool(lock.way[1][0] < style.parting.yaw)},
+            "StrandView": {"tipTransform": "Tip", "isOnLeft": on_left},
         },
         "children": [{"name": anchor, **pose(line, share)} for anchor, share in zip(names, shares)],
     }

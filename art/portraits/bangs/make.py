@@ -29,9 +29,9 @@ def worn(style):
 
 def icon(hair, style):
     """Her face, fading out below the chin and where wide hair leaves the picture."""
-    pixels = np.array(studio.portrait(hair, ICON_SIZE, yaw=0, bottom=0.28, worn=worn(style)))
+    pixels = np.array(studio.portrait(hair, ICON_SIZE, yaw=0, bottom=0.2, worn=worn(style)))
     down, across = np.linspace(0, 1, ICON_SIZE[1])[:, None], np.abs(np.linspace(-1, 1, ICON_SIZE[0]))
-    pixels[..., 3] = np.rint(pixels[..., 3] * smoothstep(1, 0.84, down) * smoothstep(1, 0.92, across))
+    pixels[..., 3] = np.rint(pixels[..., 3] * smoothstep(1, 0.9, down) * smoothstep(1, 0.92, across))
     return pixels
 
 
