@@ -27,6 +27,7 @@
 #include "minigames/path/extension/extension_installer.hpp"
 #include "minigames/path/ktip/ktip_installer.hpp"
 #include "minigames/styling/accessories/accessory_config.hpp"
+#include "minigames/styling/braiding/braiding_config.hpp"
 #include "minigames/styling/coloring/coloring_config.hpp"
 #include "minigames/styling/customization/customization_config.hpp"
 #include "minigames/styling/wig_master/wig_master_installer.hpp"
@@ -94,6 +95,7 @@ struct GameInstaller : Installer {
   IdleCameraInstaller idleCamera;
   AccessoryInstaller accessories;
   CustomizationInstaller customization;
+  HairBraidingInstaller hairBraiding;
 
   void InstallBindings(Container& container) override;
   void Check(const Checker&) const override;
@@ -143,7 +145,8 @@ struct GameInstaller : Installer {
           idleHairs,
           idleCamera,
           accessories,
-          customization)
+          customization,
+          hairBraiding)
   // clang-format on
 };
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "flow/camera/i_camera_service.hpp"
+#include "minigames/styling/braiding/braiding_config.hpp"
+#include "minigames/styling/braiding/i_braiding_services.hpp"
+
+namespace tresses {
+
+/// Gives each segment its camera, which drifts round the head for as long as the tool moves.
+class HairBraidingCameaFollow final : public IHairBraidingCameraFollow {
+ public:
+  void Construct(HairBraidingConfig& config, IHairBraidingService& service,
+                 IHairBraidingToolMoveService& toolMoveService, ICameraService& cameraService) {
+    _config = &config;
+    _service = &service;
+    _cameraService = &cameraService;
+    toolMoveService.OnSegmentStart.Add(this, &HairBraidingCameaFollow::AssingCamera);
+    toolMoveService.OnToolMove.Add(this, &HairBraidingCameaFollow::CameraMove);
+  }
+
+ private:
+  void AssingCamera(int index) {
+    const HairBraidingSegmentData& data = _service->PathView()->braidingSegments.at(index);
+    _cameraService->ChangeCameraState(data.cameraStateConfig->stateId, false);
+    _rotationAxis = data.rotationAxis;
+    _currentCameraOffset = Vec2(0);
+  }
+
+  void CameraMove() {
+    _currentCameraOffset += _rotationAxis * Time::Delta() * _config->cameraSpeed;
+    _cameraService->SetRotationOffset(Vec3(_currentCameraOffset, 0), true);
+  }
+
+  const HairBraidingConfig* _config = nullptr;
+  IHairBraidingService* _service = nullptr;
+  ICameraService* _cameraService = nullptr;
+  Vec2 _rotationAxis{0};
+  Vec2 _currentCameraOffset{0};  ///< degrees of pitch and yaw
+};
+
+}  // namespace tresses
