@@ -10,6 +10,9 @@ const MOST_DOWNLOAD_BYTES = 25e6;
 const WAY_ON = ['FinishTutorialButton', 'WindowCloseButton', 'StartGameButton', 'HairStyleSelectButton',
                 'EndComparisonButtonView', 'ClaimButton'];
 
+/** Marks the idle salon before the second stage as visited, so that the main menu comes instead. */
+const NO_INTERLUDE = {IdleLastFinishedLevelId: 1};
+
 /** At the edge, so that a window which opens under the finger is not tapped by chance. */
 const NO_BUTTON = {x: 356, y: 400};
 
@@ -56,6 +59,7 @@ test('the whole download is under 25 MB', (t) => {
 phoneTest('the first stage is played by touch, and is kept for a start without the network', {}, async (phone) => {
   const {page} = phone;
   await page.addInitScript(watchTheDevice);
+  await phone.putInStorage({[SAVE]: JSON.stringify(NO_INTERLUDE)});
   await phone.launch();
   await phone.untilSalonIsDrawn();
   assert.ok(await page.evaluate(() => game.host.checkMaterials()) > 0);
@@ -83,7 +87,7 @@ phoneTest('the first stage is played by touch, and is kept for a start without t
 phoneTest('the page behaves as an app', {locale: 'de-AT'}, async (phone) => {
   const {page, devTools} = phone;
   await page.addInitScript(watchTheDevice);
-  await phone.putInStorage({[SAVE]: '{"CurrentStage": 1}'});
+  await phone.putInStorage({[SAVE]: JSON.stringify({CurrentStage: 1, ...NO_INTERLUDE})});
   await phone.launch();
   assert.equal((await phone.saved()).LANG, 'de-de');
   assert.deepEqual((await devTools.send('Page.getAppManifest')).errors, []);
