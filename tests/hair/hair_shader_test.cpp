@@ -50,6 +50,7 @@ class HairShaderTest : public PictureTest {
       for (const float side : {-1.0f, -0.001f, 0.001f, 1.0f}) {
         data.positions.emplace_back(0.15f * side, 0.65f * v - 0.47f, -0.2f);
         data.uv0.emplace_back(0.1f + 0.1f * side, v, 0);
+        data.tangents.emplace_back(0, -1, 0, 0.15f * side);
       }
       for (uint32_t i = 4 * row; row < 20 && i < 4 * row + 3; ++i)
         data.indices.insert(data.indices.end(), {i, i + 1, i + 5, i, i + 5, i + 4});
@@ -86,7 +87,7 @@ TEST_F(HairShaderTest, EachPropertyChangesThePictureAsItShould) {
       {"ramp of another colour", R"("_Ramp": ["#00FF00", "#00FF00", "#00FF00", "#00FF00"])", "RR RR"},
       {"hidden", R"("_RevealObject": 0)", ".. .."},
       {"cut to half", R"("_RevealObject": 0.6)", "RR .."},
-      {"wiped from the root", R"("_RevealObject": 0.4, "_SwitchDir": 1)", ".. RR"},
+      {"wiped from the root", R"("_RevealObject": 0.4, "_SwitchDir": 1)", ".. RR", false},
       {"half faded", R"("_Opacity": 0.2)", "~~ ~~", false},
       {"faded", R"("_Opacity": 0)", ".. .."},
       {"trailing a move", R"("_MoveDir": 1, "_Right": [3, 0, 0, 0])", "RR R.", false},

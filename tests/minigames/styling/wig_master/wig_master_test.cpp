@@ -30,7 +30,7 @@ class WigMasterTest : public ScreensTest {
   WigMasterTest() { Patch("configs/stages.json", fmt::format(R"({{"stages": ["{}"]}})", kStage)); }
 
   void RunToChoice() {
-    SecondsUntil([] { return States().CurrentState() == EGameplayState::WigMaster; });
+    SecondsUntil(States().OnStateStarted);
     host->Run(1);
   }
   void Launch() {
@@ -214,14 +214,15 @@ TEST_F(WigMasterTest, AStageThatStartsOverLeavesNothingOfTheLastTry) {
 }
 
 TEST_F(WigMasterTest, ALaterColouringDyesTheBangs) {
-  Patch(kStage, R"({"states": ["WigMaster", "HairColoring"]})");
+  Patch(kStage,
+        R"({"states": ["WigMaster", "HairColoring"], "hairFinal": "configs/hair/styles/clover_bob.json"})");
   const std::pair<const char*, bool> cases[] = {{"HalfNHalf", true}, {"Ombre", false}, {"Solid", false}};
   for (const auto& [style, sideBySide] : cases) {
     Launch();
     Choose(kRequested);
     Tap("Bangs/Pass");
     SecondsUntil([] { return States().CurrentState() == EGameplayState::HairColoring; });
-    host->Run(1.5f);
+    host->Run(3);
     for (const auto& view : Shown("Coloring").GetAllInChildren<HairColorStyleButtonView>()) {
       if (view->hairColorStyleConfig->id == style) TapOn(view->Owner());
     }
@@ -235,7 +236,7 @@ TEST_F(WigMasterTest, ALaterColouringDyesTheBangs) {
 
     const auto& coloring = Resolve<IHairColoringService>();
     const Color first = coloring.FirstColor(), second = coloring.SecondColor();
-    ASSERT_NE(first, second);
+    ASSERT_NE(first, second) << style;
     ASSERT_EQ(Game().StrandViews().size(), 11u);
     for (const auto& strand : Game().StrandViews()) {
       const Color dye = strand->meshRenderer->SharedMaterial()->GetColor("_Color");
