@@ -1,19 +1,9 @@
 #include "hair/bezier/bezier_mesh_generator.hpp"
 
+#include "hair/bezier/angles.hpp"
 #include "platform/core/random.hpp"
 
 namespace tresses {
-namespace {
-
-/// From -0.5 to 0.5: how far `vertex`, taken at the floor's height, lies round `center`'s up axis from
-/// `front`.
-float TurnsRound(const Transform& center, Vec3 front, Vec3 vertex) {
-  const Vec3 direction = Vec3(vertex.x, 0, vertex.z) - center.Position();
-  const Vec3 right = glm::cross(center.Up(), front), ahead = glm::cross(right, center.Up());
-  return glm::degrees(std::atan2(glm::dot(direction, right), glm::dot(direction, ahead))) / 360;
-}
-
-}  // namespace
 
 REGISTER_TYPE(BezierMeshGenerator);
 
@@ -45,12 +35,11 @@ void BezierMeshGenerator::SetColorUv(Vec4 uvRange) {
   const size_t rows = data.positions.size() / 2;
   data.uv1.clear();
   for (size_t row = 0; row < rows; ++row) {
-    const float right = TurnsRound(*head, front, Owner().TransformPoint(data.positions[2 * row]));
-    const float left = TurnsRound(*head, front, Owner().TransformPoint(data.positions[2 * row + 1]));
+    const Vec2 degrees = EdgeAnglesRound(*head, front, Owner().TransformPoint(data.positions[2 * row]),
+                                         Owner().TransformPoint(data.positions[2 * row + 1]));
     const float v = Remap(ShareAlong(row, rows), 0, 1, uvRange.z, uvRange.w);
-    // The left edge wraps only along with the right, and else runs on below 0.
-    data.uv1.emplace_back(right < 0 ? right + 1 : right, v);
-    data.uv1.emplace_back(right < 0 && left < 0 ? left + 1 : left, v);
+    data.uv1.emplace_back(degrees.x / 360, v);
+    data.uv1.emplace_back(degrees.y / 360, v);
   }
 }
 
