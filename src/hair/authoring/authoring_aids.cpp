@@ -33,7 +33,8 @@ class MeshCreator final : public Component {
   std::vector<Vec3> edgeLoop;
 
   void CreateGeometry() {
-    for (int i = 0; i < subdivisions; ++i) _vertices.insert(_vertices.end(), edgeLoop.begin(), edgeLoop.end());
+    for (int i = 0; i < subdivisions; ++i)
+      _vertices.insert(_vertices.end(), edgeLoop.begin(), edgeLoop.end());
   }
 
  private:

@@ -28,8 +28,8 @@ class HairLiftingPositionHolder final : public Component {
     check.That(animationDuration > 0, "animationDuration", "must be above 0");
   }
 
-  REFLECT(HairLiftingPositionHolder, positions, _controllers, _chachedPos, moveToMid, moveToEnd, headpositions,
-          animationDuration)
+  REFLECT(HairLiftingPositionHolder, positions, _controllers, _chachedPos, moveToMid, moveToEnd,
+          headpositions, animationDuration)
 
  private:
   enum class _animationState { movingUp, snapToPos };

@@ -3,8 +3,8 @@
 
 namespace tresses {
 
-/// Keeps a row of strands along a path, one at each of its points and facing the path's left. The path is that
-/// of the controller beside it, or else that of its child "Line Control".
+/// Keeps a row of strands along a path, one at each of its points and facing the path's left. The path is
+/// that of the controller beside it, or else that of its child "Line Control".
 class HairLine final : public Component {
  public:
   Template<> hairStrandPrefab;

@@ -105,6 +105,8 @@ void HairStyleController::HandlePathChanged(BezierPathController::Change change)
   if (alwaysUpdateColorUv && change != BezierPathController::Change::None) SetUvs();
 }
 
-void HairColor::SaveTexture() { Log::Warning("HairColor.png was not saved: a style has no picture to write"); }
+void HairColor::SaveTexture() {
+  Log::Warning("HairColor.png was not saved: a style has no picture to write");
+}
 
 }  // namespace tresses

@@ -10,8 +10,8 @@ inline float AngleAroundAxis(Vec3 to, Vec3 from, Vec3 axis) {
   return glm::degrees(std::atan2(glm::dot(to, right), glm::dot(to, ahead)));
 }
 
-/// From 0 to 360 degrees: how far a ribbon's right edge (x) and left edge (y), taken at the floor's height, lie
-/// round `center`'s up axis from `front`. The left edge wraps only along with the right, and else runs on
+/// From 0 to 360 degrees: how far a ribbon's right edge (x) and left edge (y), taken at the floor's height,
+/// lie round `center`'s up axis from `front`. The left edge wraps only along with the right, and else runs on
 /// below 0.
 inline Vec2 EdgeAnglesRound(const Transform& center, Vec3 front, Vec3 rightEdge, Vec3 leftEdge) {
   const auto angleOf = [&](Vec3 edge) {

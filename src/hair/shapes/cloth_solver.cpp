@@ -68,7 +68,8 @@ void ClothSolver::Join(ClothConstraint::ConstraintType type, glm::ivec2 from, gl
 void ClothSolver::UpdateMesh() {
   const LocalSpace local(Owner());
   MeshData& data = _grid.GetMesh().Edit();
-  for (const ClothParticle& particle : _particles) data.positions[particle.index] = local.Position(particle.pos);
+  for (const ClothParticle& particle : _particles)
+    data.positions[particle.index] = local.Position(particle.pos);
   data.RecalculateNormals();
 }
 

@@ -29,7 +29,8 @@ void ExtandableStrandsView::SetPathView(ExtandableStrandsSpawnPathView& pathView
 void ExtandableStrandsView::SetupLevel(const WigMasterStrandConfig& config) {
   _strandComponents = Owner().GetAllInChildren<WigMasterStrand>(EInclude::InactiveToo);
   CurrentTargetPositions.clear();
-  for (const auto& strand : _strandComponents) CurrentTargetPositions.push_back(strand->tipTransform->Position());
+  for (const auto& strand : _strandComponents)
+    CurrentTargetPositions.push_back(strand->tipTransform->Position());
   referenceProgress = config.strandTargets;
   for (size_t i = 0; i < _strandComponents.size(); ++i)
     _strandComponents[i]->Setup(unselectedColor, selectedColor, matchColor, referenceProgress.at(i));

@@ -48,7 +48,8 @@ class ExtandableStrandsSpawnPathView final : public Component {
   Value Sample(float progress, Value (Transform::*get)() const) const;
 };
 
-/// A strand that only guides others. Its length is its scale along y, and its node shows whether that is right.
+/// A strand that only guides others. Its length is its scale along y, and its node shows whether that is
+/// right.
 class WigMasterStrand final : public Component {
  public:
   Ref<SceneObject> tipTransform;

@@ -1,6 +1,6 @@
 #include "minigames/styling/extendable_strands/turntable.hpp"
 
-#include "flow/player_control/i_player_control_service.hpp"
+#include "flow/player_control/player_control_service.hpp"
 #include "platform/tween/tween.hpp"
 
 namespace tresses {
@@ -10,14 +10,10 @@ REGISTER_TYPE(WigMasterCameraHandler);
 void WigMasterCameraHandler::Reset(EWigMasterSides side) {
   const Vec3 now = Owner().Euler();
   switch (side) {
-    case EWigMasterSides::Back:
-      return Owner().SetRotation(kNoRotation);
-    case EWigMasterSides::Right:
-      return Owner().SetEuler({now.x, -90, now.z});
-    case EWigMasterSides::Front:
-      return Owner().SetEuler({22, -180, now.z});
-    case EWigMasterSides::Left:
-      return Owner().SetEuler({now.x, -270, now.z});
+    case EWigMasterSides::Back: return Owner().SetRotation(kNoRotation);
+    case EWigMasterSides::Right: return Owner().SetEuler({now.x, -90, now.z});
+    case EWigMasterSides::Front: return Owner().SetEuler({22, -180, now.z});
+    case EWigMasterSides::Left: return Owner().SetEuler({now.x, -270, now.z});
   }
 }
 

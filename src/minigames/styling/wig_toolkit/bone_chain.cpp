@@ -21,7 +21,8 @@ std::vector<Vec3> PoseOf(const BoneChain& bones) {
 }
 
 void RequirePose(const BoneChain& bones, std::span<const Vec3> pose) {
-  if (pose.size() < bones.size()) Fail("a pose of {} positions does not fit {} bones", pose.size(), bones.size());
+  if (pose.size() < bones.size())
+    Fail("a pose of {} positions does not fit {} bones", pose.size(), bones.size());
 }
 
 void ApplyPose(const BoneChain& bones, std::span<const Vec3> pose) {

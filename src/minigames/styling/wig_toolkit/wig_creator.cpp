@@ -55,8 +55,9 @@ void WigCreator::SpawnBetween(const SceneObject& bone, SceneObject& nextBone) {
   for (int i = 1; i <= count; ++i) {
     const float spacing = 1 / static_cast<float>(count + 1), share = spacing * static_cast<float>(i);
     WigStrandView& previous = *List().hairStrands.back();
-    WigStrandView& strand = SpawnStrand(_rootBone->Parent(), Lerp(bone.Position(), nextBone.Position(), share),
-                                        spacing < 0.5f ? bone : nextBone);
+    WigStrandView& strand =
+        SpawnStrand(_rootBone->Parent(), Lerp(bone.Position(), nextBone.Position(), share),
+                    spacing < 0.5f ? bone : nextBone);
     WigHairStrandAutoPosition& positioner = *strand.autoPositioner;
     positioner.SetEnabled(true);
     positioner.lerpValue = share;

@@ -50,9 +50,10 @@ class WigPositionHandler final : public BoneByBonePlayer {
   void MoveToInit() { ApplyPose(bones, boneInitPositions); }
   void MoveToFinal() { ApplyPose(bones, boneFinalPositions); }
 
-  REFLECT_DERIVED(WigPositionHandler, BoneByBonePlayer, rootBone, bones, boneFinalPositions, boneInitPositions,
-                  lerpValues, currentPosition, isUpdate, lerpSpacing, currentBone1, Initialize, StartApply,
-                  StartApply2, StartApply3, StoreFinalPositions, StoreInitPositions, MoveToInit, MoveToFinal)
+  REFLECT_DERIVED(WigPositionHandler, BoneByBonePlayer, rootBone, bones, boneFinalPositions,
+                  boneInitPositions, lerpValues, currentPosition, isUpdate, lerpSpacing, currentBone1,
+                  Initialize, StartApply, StartApply2, StartApply3, StoreFinalPositions, StoreInitPositions,
+                  MoveToInit, MoveToFinal)
 
  private:
   void OnCreated() override;
