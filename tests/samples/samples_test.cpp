@@ -1,0 +1,139 @@
+#include "hair/authoring/hair_style_controller.hpp"
+#include "hair/physics/hair_solver.hpp"
+#include "hair/shapes/cloth_solver.hpp"
+#include "minigames/styling/extendable_strands/strand_parts.hpp"
+#include "minigames/styling/wig_toolkit/wig_creator.hpp"
+#include "platform/ui/element.hpp"
+#include "services/faces/faces.hpp"
+#include "support/game_test.hpp"
+
+namespace tresses {
+namespace {
+
+template <class T>
+T& First(const SceneObject& root) {
+  return *Ref<T>(root.GetInChildren<T>());
+}
+
+void StrandsSwingAndKeepTheirLength(SceneObject& root, HeadlessHost& host) {
+  host.Run(2);
+  ASSERT_EQ(First<HairSolver>(root).Colliders().size(), 13u);
+  float furthest = 0;
+  for (const HairStrandData& strand : First<HairSolver>(root).Colliders()) {
+    for (const HairConstraint& link : strand.constraints) {
+      const SceneObject &from = *link.p1->attachedAnchor, &to = *link.p2->attachedAnchor;
+      EXPECT_NEAR(glm::distance(from.Position(), to.Position()), link.restDist, 0.03f);
+      furthest = std::max(furthest, glm::distance(from.TransformPoint(link.p2LocalRestPos), to.Position()));
+    }
+  }
+  EXPECT_GT(furthest, 0.002f);
+}
+
+void StyleIsLaidOutMappedAndSaved(SceneObject& root, HeadlessHost& host) {
+  host.Run(3);
+  EXPECT_EQ(First<HairStyleController>(root).saveToPose->strands.size(), 22u + 2);  // strands and lines
+  for (const auto& ribbon : root.GetAllInChildren<BezierMeshGenerator>())
+    EXPECT_EQ(ribbon->GetMesh()->Data().uv1.size(), ribbon->Vertices().size());
+}
+
+void ClothSags(SceneObject& root, HeadlessHost& host) {
+  host.Run(3);
+  const auto particles = First<ClothSolver>(root).Particles();
+  const size_t middle = particles.size() / 2;
+  EXPECT_LT(particles[middle].pos.y,
+            (particles[4].pos.y + particles[particles.size() - 5].pos.y) / 2 - 0.03f);
+}
+
+void CurlsWobble(SceneObject& root, HeadlessHost& host) {
+  const MeshRenderer& curls = First<MeshRenderer>(*root.Find("Sample/Doll/Hips/Spine/Chest/Neck/Head"));
+  const Vec3 rest = curls.mesh->Data().positions.at(0);
+  host.Run(0.2f);
+  EXPECT_LT(curls.mesh->Data().positions[0].x, rest.x - 0.001f);
+}
+
+void AllHairButTheLastFalls(SceneObject& root, HeadlessHost& host) {
+  host.Run(4);
+  int falling = 0;
+  for (const auto& renderer : root.GetAllInChildren<MeshRenderer>())
+    falling += renderer->SharedMaterial()->GetFloat("_FallAmount") > 0;
+  EXPECT_EQ(falling, 2);
+}
+
+void WigIsDressedAndLaidOn(SceneObject& root, HeadlessHost& host) {
+  host.Run(4);
+  const WigHairStrandList& wig = First<WigHairStrandList>(root);
+  const std::vector<Vec3>& pose = First<WigCreator>(root).wigFinalPositions->positions;
+  ASSERT_EQ(wig.hairStrands.size(), 13u);
+  for (size_t i = 0; i < pose.size(); ++i) EXPECT_THAT(wig.bones.at(i)->Position(), IsNear(pose[i]));
+  EXPECT_THAT(wig.hairStrands[1]->Owner().Position(), IsNear((pose[0] + pose[1]) / 2.0f));
+}
+
+void FanFollowsItsNodes(SceneObject& root, HeadlessHost& host) {
+  ASSERT_TRUE(host.RunUntil([] { return !Scenes::FindAll<ExtandableStrandView>().empty(); }, 30));
+  host.Run(2);
+  const auto fan = Scenes::FindAll<ExtandableStrandView>();
+  const auto guides = root.GetAllInChildren<WigMasterStrand>();
+  ASSERT_EQ(fan.size(), 20u);
+  EXPECT_THAT(fan.back()->_tipTransform->Position(), IsNear(root.Find("Sample/Node3")->Position(), 0.02f));
+  EXPECT_EQ(guides.at(0)->isTargetSatisfied, 1);
+  EXPECT_EQ(guides.at(3)->isTargetSatisfied, 0);
+}
+
+void FaceChangesAndHandPresses(SceneObject& root, HeadlessHost& host) {
+  FaceChanger& changer = First<FaceChanger>(root);
+  changer.SetPreset(1);
+  EXPECT_EQ(changer.anim->GetFloat("Blend"), 5);
+  for (size_t i = 0; i < changer.eyelash.size(); ++i) EXPECT_EQ(changer.eyelash[i]->IsActive(), i == 2);
+
+  host.Press({200, 500});
+  host.Run(0.5f);
+  const SceneObject& hand = *root.Find("Sample/Canvas/Hand");
+  EXPECT_THAT(hand.Position(), IsNear(Vec3(200, 500, 0), 0.1f));
+  EXPECT_FLOAT_EQ(hand.LocalScale().x, 0.8f);
+  EXPECT_EQ(hand.Require<CanvasGroup>().alpha, 1);
+}
+
+struct Sample {
+  const char* name;
+  void (*check)(SceneObject& root, HeadlessHost& host);
+};
+
+constexpr Sample kSamples[] = {
+    {"strand_physics", StrandsSwingAndKeepTheirLength},
+    {"style_authoring", StyleIsLaidOutMappedAndSaved},
+    {"cloth", ClothSags},
+    {"jello", CurlsWobble},
+    {"falling_hair", AllHairButTheLastFalls},
+    {"wig_toolkit", WigIsDressedAndLaidOn},
+    {"extendable_strands", FanFollowsItsNodes},
+    {"faces", FaceChangesAndHandPresses},
+};
+
+class HairSamplesTest : public GameTest {};
+
+TEST_F(HairSamplesTest, EachShowsItsEffect) {
+  for (const Sample& sample : kSamples) {
+    SCOPED_TRACE(sample.name);
+    LaunchGame();
+    const auto scene = LoadAsset<SceneFile>(fmt::format("samples/{}.json", sample.name));
+    sample.check(Instantiate(*scene->objects, nullptr, nullptr), *host);
+  }
+}
+
+TEST_F(HairSamplesTest, ParticlesInOnePlaceStayFinite) { EXPECT_EQ(HalfCorrection(kOne, kOne, 0.5f), kZero); }
+
+TEST_F(HairSamplesTest, AShortPoseIsRefusedAndNoTextureIsReportedSaved) {
+  StartEngine();
+  SceneObject& root = Spawn(R"({"components": {"HairColor": {"_hairStyleController": "."},
+    "HairStyleController": {"loadFromPose": {"strands": [{"strandPosition": [1, 2, 3]}]}}},
+    "children": [{"name": "A", "components": {"BezierPathController": {}}},
+                 {"name": "B", "components": {"BezierPathController": {}}}]})");
+  First<HairStyleController>(root).LoadHairPose();
+  EXPECT_EQ(log.TakeErrors().size(), 1u);
+  EXPECT_EQ(root.Find("A")->Position(), kZero);
+  First<HairColor>(root).SaveTexture();
+  EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr("was not saved")));
+}
+
+}  // namespace
+}  // namespace tresses
