@@ -2,6 +2,8 @@
 #include "minigames/path/cutting/progress_colliders.hpp"
 #include "minigames/path/extension/i_extension_services.hpp"
 #include "minigames/path/ktip/layout/ktip_points.hpp"
+#include "minigames/styling/braiding/dissolve/dissolve_views.hpp"
+#include "minigames/styling/braiding/i_braiding_services.hpp"
 #include "support/visit_test.hpp"
 
 namespace tresses {
@@ -35,6 +37,22 @@ TEST_F(MiniGameSamplesTest, TheStickSteersTheExtensionToolOffAndAlongItsPath) {
   host->Run(1);
   EXPECT_EQ(placed(), before);
   EXPECT_LT(Resolve<IToolsService>().CurrentTool()->Owner().Position().x, 0);
+}
+
+TEST_F(MiniGameSamplesTest, LocksDissolveAsTheBraidingToolTouchesThem) {
+  Play("samples/braiding_dissolve.json");
+  RunToState();
+  host->Run(1);
+  const auto& rows = Scenes::FindAll<HairBraidingAfroView>().at(0)->segmentViews;
+  const auto opacity = [&](int row) {
+    return rows.at(row)->hairStrands[0]->SharedMaterial()->GetFloat("_Opacity");
+  };
+  Resolve<IHairBraidingToolMoveService>().OnSegmentEnd.Add(&listener,
+                                                           [] { ADD_FAILURE() << "none was touched"; });
+  EXPECT_EQ(opacity(0), 1);
+  host->Press(kThumb);
+  SecondsUntil([&] { return opacity(0) == 0; });
+  EXPECT_EQ(opacity(1), 1);
 }
 
 TEST_F(MiniGameSamplesTest, TheGeneratorsLayMarkersAndDots) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "flow/camera/camera_config.hpp"
+#include "platform/editing/editable.hpp"
 #include "platform/spline/bezier_spline.hpp"
 
 namespace tresses {
@@ -11,7 +12,7 @@ namespace tresses {
 class IToolsService;
 
 /// The tool's way along one braid.
-class HairBraidingSegment final : public Component {
+class HairBraidingSegment final : public Component, public IEditable {
  public:
   /// For authoring: a stand-in that shows how the tool would lie.
   Optional<Ref<SceneObject>> toolTest;
@@ -26,9 +27,9 @@ class HairBraidingSegment final : public Component {
   /// Lays the held tool on the spline, looking back over what it has braided.
   void MoveTool();
   /// For authoring: lays `toolTest` there.
-  void OnEdited();
+  void OnEdited() override;
 
-  REFLECT(HairBraidingSegment, toolTest, spline, lerpValue, OnEdited)
+  REFLECT(HairBraidingSegment, toolTest, spline, lerpValue)
 
  private:
   void Lay(SceneObject& object) const;

@@ -4,13 +4,16 @@
 
 #include "flow/tools/tool_view.hpp"
 #include "platform/animation/animator.hpp"
+#include "platform/editing/editable.hpp"
 
 namespace tresses {
 
 /// The ball round the tool within which an afro melts.
-class Afro_Brush final : public Component {
+class Afro_Brush final : public Component, public IEditable {
  public:
   float radius = 0;  ///< metres
+
+  void OnDraw() const override { DebugDraw::WireSphere(Owner().Position(), radius, DebugDraw::kRed); }
 
   REFLECT(Afro_Brush, radius)
 };
