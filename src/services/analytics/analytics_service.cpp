@@ -1,5 +1,7 @@
 #include "services/analytics/analytics_service.hpp"
 
+#include <climits>
+
 #include "flow/comparison/comparison_service.hpp"
 #include "flow/gameplay_states/i_gameplay_states_service.hpp"
 #include "flow/stages/i_stages_service.hpp"
@@ -21,7 +23,7 @@ void AnalyticsService::Construct(IStagesService& stagesService, IGameplayStatesS
                                  IAdsService& adsService, IStarsService& starsService,
                                  IComparisonService& comparisonService) {
   stagesService.OnStageSpawned.Add(this, [this](int stageId) {
-    _missionId = stageId + 1;
+    _missionId = stageId < INT_MAX ? stageId + 1 : stageId;
     _miniLevelId = 0;
   });
   stagesService.OnStageStarted.Add(this, [this] { FireMissionEvent("missionStarted"); });
