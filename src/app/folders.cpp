@@ -15,10 +15,22 @@ fs::path FolderFromEnvironment(const char* variable) {
   return value && *value == '/' ? value : "";
 }
 
+/// The content beside an installed program, in <prefix>/share/tresses, or nothing when it runs from its build
+/// folder.
+fs::path InstalledContent() {
+  std::error_code error;
+  const fs::path program = fs::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  fs::path content = program.parent_path().parent_path() / "share/tresses/content";
+  return fs::is_directory(content, error) ? content : fs::path();
+}
+
 }  // namespace
 
 std::vector<fs::path> ContentFolders(const fs::path& chosen) {
-  return {chosen.empty() ? fs::path(TRESSES_CONTENT_DIR) : chosen};
+  if (!chosen.empty()) return {chosen};
+  if (fs::path installed = InstalledContent(); !installed.empty()) return {installed};
+  return {fs::path(TRESSES_CONTENT_DIR)};
 }
 
 fs::path UserDataFolder() {
