@@ -134,6 +134,9 @@ void Record::NoteProgress(std::string event) {
 void Record::AddFrame(float gameSeconds, double logicMilliseconds) {
   _gameSeconds += gameSeconds;
   _logicMilliseconds.push_back(static_cast<float>(logicMilliseconds));
+  if (!_sceneLoadedThisFrame)
+    _slowestLogicMilliseconds = std::max(_slowestLogicMilliseconds, logicMilliseconds);
+  _sceneLoadedThisFrame = false;
 }
 
 double Record::LogicPercentile(double share) const {
@@ -159,6 +162,7 @@ Json Record::Report(double wallSeconds) const {
   report["wall_seconds"] = Rounded(wallSeconds);
   report["logic_ms_p50"] = LogicPercentile(0.5);
   report["logic_ms_p99"] = LogicPercentile(0.99);
+  report["logic_ms_max"] = Rounded(_slowestLogicMilliseconds);
   report["live_objects"] = static_cast<int64_t>(Object::LiveCount());
   if (const std::optional<RenderStats>& peak = _photographer.Peak()) {
     report["max_draw_calls"] = static_cast<int64_t>(peak->drawCalls);

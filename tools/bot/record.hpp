@@ -17,6 +17,8 @@ class Record : public Object {
   /// Listens to a game whose services have just been built.
   void Watch(Container& services);
   void AddFrame(float gameSeconds, double logicMilliseconds);
+  /// Leaves the frame in which a scene finishes loading out of the slowest frame.
+  void NoteSceneLoad() { _sceneLoadedThisFrame = true; }
 
   int StagesFinished() const { return static_cast<int>(_stars.size()); }
   /// Seconds since the game last got any further.
@@ -45,6 +47,8 @@ class Record : public Object {
   int _salonsUnlocked = 0;  ///< the first included, once an interlude has shown it
   int _salonsCompleted = 0;
   std::vector<float> _logicMilliseconds;  ///< of each frame
+  double _slowestLogicMilliseconds = 0;   ///< of a frame that loaded no scene
+  bool _sceneLoadedThisFrame = false;
   double _gameSeconds = 0;
   double _lastProgressTime = 0;
   std::string _lastEvent = "the launch";

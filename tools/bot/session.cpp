@@ -25,6 +25,7 @@ void Session::Launch() {
 
   // As soon as there are services: the first stage is spawned in the very frame that builds them.
   Scenes::OnLoaded().Add(&_record, [this](const std::string& scene) {
+    _record.NoteSceneLoad();
     if (scene == "Core") _record.Watch(Scenes::Services());
   });
   _host->engine.Launch();
