@@ -1,3 +1,4 @@
+#include "platform/audit.hpp"
 #include "platform/store/store.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/ui/text/font.hpp"
@@ -79,6 +80,17 @@ TEST_F(TranslationTest, ABrokenTableIsReportedWithItsLine) {
     EXPECT_THAT([] { TranslationTable::Load("table.csv"); },
                 testing::ThrowsMessage<ContentError>(std::string("table.csv: ") + message));
   }
+}
+
+TEST_F(TranslationTest, TheAuditNamesALabelWhoseKeyTheTableLacks) {
+  content.Write("sign.json",
+                R"({"components": {"WorldLabel": {}, "Translatable3DLabel": {"translationCode": "YES"}},
+    "children": [{"name": "Typo", "components": {"Label": {}, "TranslatableUILabel": {"translationCode": "YSE"}}}]})");
+  StartEngine();
+  EXPECT_THAT(
+      ContentAudit::Run(),
+      testing::ElementsAre(
+          R"(sign.json: Typo/TranslatableUILabel.translationCode: there is no TranslationKey "YSE")"));
 }
 
 TEST_F(TranslationTest, TheTypefaceHasEveryCharacterOfTheTable) {

@@ -6,18 +6,22 @@ namespace tresses {
 /// Makes a window the curtain.
 class FadeInWindow final : public Component {
  public:
-  Ref<Window> window;
+  /// The curtain's own window, which fades away by itself once closed.
+  Ref<Window> _windowCached;
 
   void Construct(IFadeInService& fadeInService) {
-    fadeInService.FadeIn.Add(this, &FadeInWindow::FadeInStart);
-    fadeInService.FadeOut.Add(this, &FadeInWindow::FadeOutStart);
+    _fadeInService = &fadeInService;
+    _fadeInService->FadeIn.Add(this, &FadeInWindow::FadeInStart);
+    _fadeInService->FadeOut.Add(this, &FadeInWindow::FadeOutStart);
   }
 
-  REFLECT(FadeInWindow, window)
+  REFLECT(FadeInWindow, _windowCached)
 
  private:
-  void FadeInStart() { window->OpenInstantly(); }
-  void FadeOutStart() { window->Close(); }
+  void FadeInStart() { _windowCached->OpenInstantly(); }
+  void FadeOutStart() { _windowCached->Close(); }
+
+  IFadeInService* _fadeInService = nullptr;
 };
 
 REGISTER_TYPE(FadeInWindow);

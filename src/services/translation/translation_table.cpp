@@ -25,6 +25,7 @@ void ReadEntry(const Cells& cells, const Checker& check, TranslationTable& table
   for (size_t i = 0; i < table.codes.size(); ++i)
     isNew &= table.languages[table.codes[i]].emplace(cells[0], cells[i + 1]).second;
   check.That(isNew, "", fmt::format("the key \"{}\" stands twice", cells[0]));
+  OfferId<TranslationKey>(cells[0]);
 }
 
 }  // namespace

@@ -5,9 +5,14 @@
 #include <vector>
 
 #include "platform/content/codec.hpp"
+#include "platform/content/id.hpp"
 #include "platform/core/object.hpp"
 
 namespace tresses {
+
+/// What an `Id<TranslationKey>` names: a line of the table. The content audit reports a label whose key the
+/// table lacks, which would otherwise show the bare key.
+struct TranslationKey {};
 
 /// Texts by key.
 using LanguageData = NameMap<std::string>;

@@ -29,7 +29,7 @@ class TranslationView : public Component {
 /// Keeps the label of its object in the current language.
 class TranslatableUILabel final : public TranslationView {
  public:
-  std::string translationCode;
+  Id<TranslationKey> translationCode;
 
   REFLECT(TranslatableUILabel, translationCode)
 
@@ -42,7 +42,7 @@ class TranslatableUILabel final : public TranslationView {
 
 class Translatable3DLabel final : public TranslationView {
  public:
-  std::string translationCode;
+  Id<TranslationKey> translationCode;
   /// Without it the label keeps its own text until the language changes.
   bool updateOnStart = false;
 
@@ -61,7 +61,7 @@ class TranslationCurrentLanguageLabel final : public TranslationView {
   REFLECT(TranslationCurrentLanguageLabel)
 
  private:
-  static constexpr char kKey[] = "LANGUAGE_NAME";
+  inline static const std::string kKey = RequiredId<TranslationKey>("LANGUAGE_NAME");
 
   void OnCreated() override {
     FollowLanguage<Label>(kKey);
