@@ -45,6 +45,17 @@ TEST_F(ToolsTest, OneToolIsHeldWithOneStrandThatHangsAsItWillOnTheHead) {
   Tools().DestroyTool();
 }
 
+TEST_F(ToolsTest, AToolWithoutAnAnimationIsHeldAndDestroyedAllTheSame) {
+  content.Write("templates/tools/hand.json", R"({"template": "models/tools/hand.glb", "components": {
+      "ToolView": {"transformCached": ".", "hairStrandPivot": "Facing/StrandPivot", "gameObjectCached": "."}}})");
+  LaunchVisit();
+  Tools().SpawnTool("Hand", nullptr);
+  EXPECT_FALSE(Tools().CurrentToolAnimation());
+  Tools().DestroyTool();
+  host->Step();
+  EXPECT_FALSE(Tools().CurrentTool());
+}
+
 TEST_F(ToolsTest, TheNeedleCallsBackAtOnceAndRestsSoonAfterItsLastStroke) {
   LaunchVisit();
   auto& animator = Tools().SpawnTool("Needle", nullptr).Owner().Require<Animator>();

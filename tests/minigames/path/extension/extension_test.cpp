@@ -72,6 +72,21 @@ TEST_F(ExtensionTest, WrongStylesGreyOutAndCostNothing) {
   EXPECT_THAT(Announced(), ElementsAre("Perfect"));
 }
 
+TEST_F(ExtensionTest, StylesFillTheRowsInTurnAndTooFewRowsAreAnError) {
+  constexpr std::string_view kWindow = "templates/windows/extension.json";
+  const auto rowOf = [](size_t style) { return Style(style).Owner().Parent()->name; };
+  Patch(kWindow, R"({"components": {"HairExtensionPathWindow": {"itemPerRow": 2}}})");
+  RunToChoice();
+  EXPECT_EQ(rowOf(0), "FirstRow");
+  EXPECT_EQ(rowOf(1), "FirstRow");
+  EXPECT_EQ(rowOf(2), "SecondRow");
+
+  Patch(kWindow, R"({"components": {"HairExtensionPathWindow": {"itemPerRow": 1}}})");
+  RunToBegin();
+  host->Run(1);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("there is no row for the style \"Sage_Slick\"")));
+}
+
 TEST_F(ExtensionTest, LaterStagesGiveNoHintAndFallBackToTheFirstPath) {
   SaveStageId(1);
   Patch(kStage, R"({"hairPathId": "Unknown"})");

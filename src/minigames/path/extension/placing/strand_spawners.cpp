@@ -49,6 +49,11 @@ Ray HairExtensionStrandSpawnerBase::SpawnRay() const {
   return RayFrom(_toolsService->CurrentTool()->Owner(), _config->rayCastOffset);
 }
 
+void HairExtensionStrandSpawnerBase::ShowRay() const {
+  const Ray ray = SpawnRay();
+  DebugDraw::Ray(ray.origin, ray.direction);
+}
+
 void HairExtensionStrandSpawnerBase::Cast() {
   if (!_toolsService->CurrentTool()) return;
   ShowRay();
@@ -90,11 +95,6 @@ void HairExtensionStrandSpawnerHold::Listen() {
 void HairExtensionStrandSpawnerHold::StopListening() {
   _playerControlService->DragModule().OnDragEnded.RemoveAll(this);
   _playerControlService->DragModule().OnDragStarted.RemoveAll(this);
-}
-
-void HairExtensionStrandSpawnerHold::ShowRay() const {
-  const Ray ray = SpawnRay();
-  DebugDraw::Ray(ray.origin, ray.direction);
 }
 
 Ray HairExtensionStrandSpawnerHold::RayFrom(const SceneObject& tool, Vec3 rayCastOffset) const {

@@ -35,7 +35,7 @@ class HairExtensionStrandSpawnerBase : public IHairExtensionStrandSpawner {
   virtual void StopListening() = 0;
   virtual Ray RayFrom(const SceneObject& tool, Vec3 rayCastOffset) const = 0;
   /// In the editor.
-  virtual void ShowRay() const {}
+  void ShowRay() const;
 
   void GameStart();
   void End();
@@ -57,7 +57,6 @@ class HairExtensionStrandSpawnerHold final : public HairExtensionStrandSpawnerBa
   void Listen() override;
   void StopListening() override;
   Ray RayFrom(const SceneObject& tool, Vec3 rayCastOffset) const override;
-  void ShowRay() const override;
 };
 
 /// For a tool on a pivot: casts ahead while the pivot has put it down. It is not bound.
