@@ -1,23 +1,22 @@
-#include "app/folders.hpp"
 #include "measure.hpp"
 #include "minigames/path/cutting/i_cutting_services.hpp"
-#include "platform/scene/scenes.hpp"
+#include "stage_host.hpp"
 
 namespace tresses {
 namespace {
 
-/// One sweep of the scissors through all the hair of the bob, and the frame that first loads the game.
+/// One sweep of the scissors through the hair of the bob (0) or of the V (1), and the frame that first loads
+/// the game.
 void CuttingSweep(benchmark::State& state) {
   constexpr int kMostFramesToBegin = 1800;
-  const std::filesystem::path content = ContentFolders().front();
-  HeadlessHost host({{content.parent_path() / "tests/fixtures/cutting", content}});
-  host.engine.Launch();
-  host.RunUntil([] { return Scenes::IsLoaded("Studio"); }, 10);
+  const TempFolder data;
+  const std::unique_ptr<HeadlessHost> started = StartStage("cutting", state.range(0), data);
+  HeadlessHost& host = *started;
 
-  const auto& game = Scenes::Services().Resolve<IHairCuttingService>();
-  for (int i = 0; i < kMostFramesToBegin && !game.PathView(); ++i)
+  const auto& cutting = Scenes::Services().Resolve<IHairCuttingService>();
+  for (int i = 0; i < kMostFramesToBegin && !cutting.PathView(); ++i)
     state.counters["first_ms"] = TimedStep(host);
-  if (!game.PathView()) return state.SkipWithError("the game never began");
+  if (!cutting.PathView()) return state.SkipWithError("the game never began");
   host.Press({200, 300});
   host.MoveTo({400, 300});
 
@@ -25,7 +24,7 @@ void CuttingSweep(benchmark::State& state) {
   for (auto frame : state) slowest = std::max(slowest, TimedStep(host));
   state.counters["slowest_ms"] = slowest;
 }
-BENCHMARK(CuttingSweep)->Iterations(270)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CuttingSweep)->DenseRange(0, 1)->Iterations(270)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tresses

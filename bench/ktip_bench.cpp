@@ -1,24 +1,30 @@
-#include "app/folders.hpp"
 #include "flow/gameplay_states/i_gameplay_states_service.hpp"
 #include "measure.hpp"
 #include "minigames/path/ktip/i_ktip_services.hpp"
 #include "minigames/path/ktip/window/ktip_color_button.hpp"
-#include "platform/scene/scenes.hpp"
+#include "stage_host.hpp"
 
 namespace tresses {
 namespace {
 
-/// A whole game on the style with the most vertices. Reports the slowest frame of each part of it.
+/// A whole game on each K-tip stage: the free choice, the tutorial, the one-to-one rainbow and the one after
+/// an extension. Reports the slowest frame of each part of it.
 void KTipGame(benchmark::State& state) {
-  const std::filesystem::path content = ContentFolders().front();
-  HeadlessHost host({{content.parent_path() / "tests/fixtures/ktip", content}});
-  host.engine.Launch();
-  host.RunUntil([] { return Scenes::IsLoaded("Studio"); }, 10);
-  host.Run(1);
+  const TempFolder data;
+  const std::unique_ptr<HeadlessHost> started = StartStage("ktip", state.range(0), data);
+  HeadlessHost& host = *started;
   Container& services = Scenes::Services();
   const auto& game = services.Resolve<IKTipExtensionService>();
-  const auto& states = services.Resolve<IGameplayStatesService>();
-  host.RunUntil([&] { return states.CurrentState() == EGameplayState::KTipExtension; }, 30);
+  auto& states = services.Resolve<IGameplayStatesService>();
+  // The mermaid's extensions come first; their frames are not this game's.
+  host.RunUntil(
+      [&] {
+        if (states.CurrentState() == EGameplayState::HairExtensionPath) states.WinCurrentState();
+        return states.CurrentState() == EGameplayState::KTipExtension;
+      },
+      60);
+  if (states.CurrentState() != EGameplayState::KTipExtension)
+    return state.SkipWithError("the game never began");
 
   const auto slowestUntil = [&](auto done) {
     constexpr int kMostFrames = 1800;
@@ -42,7 +48,7 @@ void KTipGame(benchmark::State& state) {
         slowestUntil([&] { return states.CurrentState() == EGameplayState::None; });
   }
 }
-BENCHMARK(KTipGame)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(KTipGame)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tresses

@@ -39,6 +39,7 @@ class HairCuttingToolMoveService final : public IHairCuttingToolMoveService {
 
  private:
   void Begin() {
+    _currentSide = 1;
     SpawnScissors();
     PlayerControlJoystickModule& joystick = _controls->JoystickModule();
     _cuttingService->OnPathAssigned.Add(this, &HairCuttingToolMoveService::OnPathAssigned);
@@ -89,7 +90,8 @@ class HairCuttingToolMoveService final : public IHairCuttingToolMoveService {
     _currentPath->xLerpValue += stick.x * _currentPath->toolSpeed.x * Time::Delta();
     _currentPath->yLerpValue += stick.y * _currentPath->toolSpeed.y * Time::Delta();
 
-    const BladePose pose = stick.x >= 0 ? kGoingRight : kGoingLeft;
+    _currentSide = stick.x >= 0 ? 1 : -1;
+    const BladePose pose = _currentSide > 0 ? kGoingRight : kGoingLeft;
     const float step = _config->flipSpeed * Time::Delta();
     _toolSkinRotation.z = LerpAngle(_toolSkinRotation.z, pose.roll, step);
     _toolSkinRotation.x = LerpAngle(_toolSkinRotation.x, pose.pitch, step);
@@ -112,6 +114,7 @@ class HairCuttingToolMoveService final : public IHairCuttingToolMoveService {
   Ref<SceneObject> _toolSkin;
   Vec3 _toolSkinRotation = kZero;
   bool _mouseHeld = false;
+  int _currentSide = 1;  ///< +1 while the stick points right or straight up or down, -1 while left
 };
 
 }  // namespace
