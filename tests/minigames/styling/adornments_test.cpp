@@ -2,6 +2,7 @@
 #include "flow/stars/stars_service.hpp"
 #include "minigames/styling/accessories/accessory_buttons.hpp"
 #include "minigames/styling/customization/customization_buttons.hpp"
+#include "platform/audit.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/ui/layout/rect.hpp"
 #include "support/visit_test.hpp"
@@ -124,6 +125,24 @@ TEST_F(AdornmentsTest, AStageMustOfferAFreeAccessoryAndTheOneAskedFor) {
   EXPECT_THAT(check, ThrowsMessage<ContentError>(HasSubstr("that is asked for")));
   config->defaultUnlockedAccessories = {"FlowerCrown"};
   EXPECT_THAT(check, ThrowsMessage<ContentError>(HasSubstr("a free accessory")));
+}
+
+TEST_F(AdornmentsTest, TheAuditRefusesAnItemIdThatWouldShareASavedKey) {
+  constexpr auto kChoker = "configs/customization/items/pearl_choker.json";
+  // Each case keeps the changes of those before it, so each is told by its id.
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {kChoker, R"({"itemID": "SatinBand"})", R"(another item has the id "SatinBand")"},
+      {kChoker, R"({"itemID": "AccessoryTut"})", R"("AccessoryTut" is one of the game's own saved keys)"},
+      {"configs/accessories/bands.json",
+       R"({"items": [{"accesoryId": "Bangs_Side_Wispy", "model": "models/adornments/satin_band.glb",
+                      "icon": "pictures/adornments/satin_band.png"}]})",
+       R"(another item has the id "Bangs_Side_Wispy")"},
+  };
+  for (const auto& [path, changes, fault] : cases) {
+    Patch(path, changes);
+    StartEngine();
+    EXPECT_THAT(ContentAudit::Run(), testing::Contains(HasSubstr(fault))) << changes;
+  }
 }
 
 }  // namespace

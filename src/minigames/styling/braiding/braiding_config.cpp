@@ -3,6 +3,7 @@
 #include "flow/stages/stage_config.hpp"
 #include "hair/model/hair_base_view.hpp"
 #include "minigames/shared/choose_by_id.hpp"
+#include "minigames/shared/has_state.hpp"
 #include "minigames/styling/braiding/afro/paintable.hpp"
 #include "minigames/styling/braiding/dissolve/dissolve_views.hpp"
 
@@ -26,7 +27,7 @@ void HairBraidingConfig::Check(const Checker& check) const {
 }
 
 void HairBraidingConfig::CheckStage(const StageConfig& stage, const Checker& check) const {
-  if (std::count(stage.states.begin(), stage.states.end(), EGameplayState::HairBraiding) == 0) return;
+  if (!HasState(stage, EGameplayState::HairBraiding)) return;
   const SceneObject& style = stage.hairFinal->prefab->Owner();
   const size_t parts = std::max(PartsOf<HairBraidingAfro>(style), PartsOf<HairBraidingAfroView>(style));
   const size_t segments = ChooseById(pathViews, stage.hairBraidingPathId)->braidingSegments.size();

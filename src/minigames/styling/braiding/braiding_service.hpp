@@ -20,6 +20,8 @@ class HairBraidingService final : public IHairBraidingService, public IGameplayS
   Ref<HairBraidingPathView> PathView() const override { return _pathView; }
   /// The stage's path, in place of any that is there.
   void SpawnPathView();
+  /// Does nothing: each segment brings its own camera state, through the camera-follow service.
+  void SetCamera() {}
 
  private:
   void GameEnd();

@@ -85,6 +85,44 @@ TEST_F(BraidingTest, EachBraidTakesAPressOfItsOwnAndTheLastWinsAfterAPause) {
   EXPECT_FALSE(Tool() || Game().PathView());
 }
 
+TEST_F(BraidingTest, BetweenBraidsTheToolIsHiddenAndANewPressWaitsForIt) {
+  RunToBegin();
+  EXPECT_TRUE(Tool()->Owner().IsActive()) << "it shows from its spawn until the first braid";
+  BraidOne();
+  host->Release();
+  host->Press(kThumb);
+  host->Run(0.8f);
+  EXPECT_FALSE(Tool()->Owner().IsActive());
+  EXPECT_EQ(Progress(1), 0);
+
+  SecondsUntil([] { return Tool()->Owner().IsActive(); });
+  host->Run(0.5f);
+  EXPECT_NEAR(Progress(1), 0.5f * Resolve<HairBraidingConfig>().lerpSpeed, 0.03f);
+}
+
+TEST_F(BraidingTest, ABraidEndsAtItsFinishOrWhereItsSplineDoes) {
+  struct Case {
+    float start, finish;
+    float seconds, ends;  ///< of the press, and the share of the spline at the end
+  };
+  // A finish beyond the spline's end, which the tool reaches in 2.5 s, and a start past the finish.
+  for (const Case& given : {Case{0, 1.5f, 2.5f, 1}, Case{0.7f, 0.5f, 0, 0.7f}}) {
+    RunToBegin();
+    ASSERT_EQ(Resolve<HairBraidingConfig>().lerpSpeed, 0.4f);
+    Data(0).startValue = given.start;
+    Data(0).finishValue = given.finish;
+    RunToHint();
+    const double pressed = Time::Now();
+    double ended = 0;
+    Mover().OnSegmentEnd.Add(&listener, [&] { ended = Time::Now(); });
+    host->Press(kThumb);
+    SecondsUntil([&] { return ended > 0; });
+    EXPECT_NEAR(ended - pressed, given.seconds, 0.05f) << given.finish;
+    EXPECT_NEAR(Progress(0), given.ends, 0.01f) << given.finish;
+    host->Release();
+  }
+}
+
 TEST_F(BraidingTest, ToolCameraAndSoundRunOnlyUnderTheFingerAndAllocateNothing) {
   RunToBegin();
   RunToHint();

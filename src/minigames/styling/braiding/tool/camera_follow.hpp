@@ -13,12 +13,24 @@ class HairBraidingCameaFollow final : public IHairBraidingCameraFollow {
                  IHairBraidingToolMoveService& toolMoveService, ICameraService& cameraService) {
     _config = &config;
     _service = &service;
+    _toolMoveService = &toolMoveService;
     _cameraService = &cameraService;
-    toolMoveService.OnSegmentStart.Add(this, &HairBraidingCameaFollow::AssingCamera);
-    toolMoveService.OnToolMove.Add(this, &HairBraidingCameaFollow::CameraMove);
+    service.OnBegin.Add(this, &HairBraidingCameaFollow::Begin);
+    service.OnEnd.Add(this, &HairBraidingCameaFollow::End);
   }
 
  private:
+  void Begin() {
+    _currentCameraOffset = Vec2(0);
+    _toolMoveService->OnSegmentStart.Add(this, &HairBraidingCameaFollow::AssingCamera);
+    _toolMoveService->OnToolMove.Add(this, &HairBraidingCameaFollow::CameraMove);
+  }
+
+  void End() {
+    _toolMoveService->OnSegmentStart.RemoveAll(this);
+    _toolMoveService->OnToolMove.RemoveAll(this);
+  }
+
   void AssingCamera(int index) {
     const HairBraidingSegmentData& data = _service->PathView()->braidingSegments.at(index);
     _cameraService->ChangeCameraState(data.cameraStateConfig->stateId, false);
@@ -33,6 +45,7 @@ class HairBraidingCameaFollow final : public IHairBraidingCameraFollow {
 
   const HairBraidingConfig* _config = nullptr;
   IHairBraidingService* _service = nullptr;
+  IHairBraidingToolMoveService* _toolMoveService = nullptr;
   ICameraService* _cameraService = nullptr;
   Vec2 _rotationAxis{0};
   Vec2 _currentCameraOffset{0};  ///< degrees of pitch and yaw
