@@ -18,11 +18,12 @@ namespace tresses {
 /// Which states have a game. The sequencer and the content audit both go by this.
 class MiniGames {
  public:
-  /// The states that can have one, in the order in which the sequencer asks for their services.
-  static constexpr std::array kOrder{EGameplayState::HairExtensionPath, EGameplayState::WigMaster,
-                                     EGameplayState::KTipExtension,     EGameplayState::HairColoring,
-                                     EGameplayState::HairBraiding,      EGameplayState::HairCutting,
-                                     EGameplayState::Accessory,         EGameplayState::Customization};
+  /// The states that can have one, in the order in which the sequencer asks for their services. That order
+  /// is the order in which those services are built, and so react.
+  static constexpr std::array kOrder{EGameplayState::WigMaster,     EGameplayState::HairExtensionPath,
+                                     EGameplayState::KTipExtension, EGameplayState::HairColoring,
+                                     EGameplayState::HairBraiding,  EGameplayState::HairCutting,
+                                     EGameplayState::Accessory,     EGameplayState::Customization};
 
   template <class Interface>
   static bool Add(EGameplayState state) {

@@ -61,7 +61,7 @@ class StagesService final : public IStagesService {
     _currentStage = _stagesSet->stages[_currentStageId % StageCount()];
     OnStageSpawned.Raise(_currentStageId, *_currentStage);
     OnStageProgressChanged.Raise(0);
-    if (_stagesSet->autostartFirstStage && _currentStageId == 0) StartCurrentStage();
+    if (StartsWhenSpawned()) StartCurrentStage();
     if (_currentStageId == kRateUsStageId) IPublisherSdk::Get().ShowRateUsPopup();
   }
 
@@ -80,7 +80,8 @@ class StagesService final : public IStagesService {
     if (_stageRestarted) return;
     _stageRestarted = true;
     SpawnCurrentStage();
-    StartCurrentStage();
+    // A stage that started itself as it was spawned is not started a second time.
+    if (!StartsWhenSpawned()) StartCurrentStage();
   }
 
   void IncrementCurrentStageId() override {
@@ -95,6 +96,7 @@ class StagesService final : public IStagesService {
 
  private:
   int StageCount() const { return static_cast<int>(_stagesSet->stages.size()); }
+  bool StartsWhenSpawned() const { return _stagesSet->autostartFirstStage && _currentStageId == 0; }
 
   void FinishStage(bool success, float delay) {
     if (_stageResolved || _resolvePending) return;

@@ -11,6 +11,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class StagesTest : public VisitTest {
  protected:
@@ -86,6 +87,15 @@ TEST_F(StagesTest, AStageFinishesOnceAndRestartsOnceUntilItHasFinishedAgain) {
   Stages().FinishStageFailure(0);
   EXPECT_FALSE(Stages().StageRestarted());
   EXPECT_THAT(events, ElementsAre("won 4", "spawned 4", "started 4", "failed 4"));
+}
+
+TEST_F(StagesTest, ARetryOfTheFirstStageStartsItOnce) {
+  LaunchVisit();
+  Listen();
+  Stages().FinishStageSuccess(0);
+  Stages().RestartPreviousStage();
+  EXPECT_THAT(events, ElementsAre("won 0", "spawned 0", "started 0"));
+  EXPECT_THAT(log.warnings, Not(Contains(HasSubstr("already in this state"))));
 }
 
 TEST_F(StagesTest, TheSkipButtonShowsAtTheSecondFailureAndLeadsToTheNextStage) {
