@@ -23,6 +23,9 @@ void PullingBangs(benchmark::State& state) {
   services.Resolve<IWigMasterService>().SelectBangStyle("Bangs_Middle_Blunt");
   host.Run(1);
   const auto tubes = services.Resolve<IHairService>().Hair()->Owner().GetAllInChildren<BezierMeshAttacher>();
+  // Once drawn in full, a tube has room for any shorter length.
+  for (const Ref<BezierMeshAttacher>& tube : tubes) tube->UpdatePercentageDrawn(1);
+  host.Step();
 
   float share = 0.64f;
   Measure(state, [&] {
