@@ -40,7 +40,7 @@ vec3 Iris(vec2 offset) {
 
 // `belowLid` is the distance under the upper lid, which shades the eye.
 vec3 Eyeball(vec2 place, float side, float belowLid) {
-  vec2 gaze = clamp(_Gaze.xy, -1.0, 1.0) * vec2(-0.085, 0.055);
+  vec2 gaze = clamp(_Gaze.xy, -1.0, 1.0) * vec2(-0.085, 0.075);
   vec2 offset = (place - vec2(0.42, -0.096)) * vec2(side, 1.0) - gaze;
   vec3 color = mix(vec3(1.0, 0.96, 0.94), Iris(offset), Cover(length(offset) - kIrisRadius));
   color *= mix(vec3(0.5, 0.42, 0.56), vec3(1.0), smoothstep(0.0, 0.1, belowLid));

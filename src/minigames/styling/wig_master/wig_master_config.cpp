@@ -1,5 +1,6 @@
 #include "minigames/styling/wig_master/wig_master_config.hpp"
 
+#include "minigames/shared/has_state.hpp"
 #include "minigames/shared/item_purchases.hpp"
 #include "minigames/styling/wig_master/pulling/follow_path_group.hpp"
 
@@ -46,7 +47,7 @@ void WigMasterBaseHairConfig::Check(const Checker& check) const {
 }
 
 void WigMasterBaseHairConfig::CheckStage(const StageConfig& stage, const Checker& check) const {
-  if (std::count(stage.states.begin(), stage.states.end(), EGameplayState::WigMaster) == 0) return;
+  if (!HasState(stage, EGameplayState::WigMaster)) return;
   constexpr std::string_view kOffer = "wigMasterStrandStyles";
   const auto partition = static_cast<size_t>(PartitionOf(*stage.hairFinal));
   check.That(partition < wigMasterConfig.size(), "hairFinal", "there are no bangs for its parting");

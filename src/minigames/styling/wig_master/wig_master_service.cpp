@@ -10,6 +10,7 @@
 #include "minigames/styling/wig_master/pulling/follow_path_group.hpp"
 #include "minigames/styling/wig_master/pulling/ray_caster.hpp"
 #include "minigames/styling/wig_master/wig_master_installer.hpp"
+#include "platform/scene/destroy_all.hpp"
 #include "services/announcements/i_announcements_service.hpp"
 
 namespace tresses {
@@ -164,10 +165,7 @@ class WigMasterService final : public IWigMasterService, public IGameplayState {
   }
 
   void DestorytWig() {
-    for (const Ref<FollowPathGroup>& group : _spawnedFollowPathGroups) {
-      if (group) Destroy(group->Owner());
-    }
-    _spawnedFollowPathGroups.clear();
+    DestroyAll(_spawnedFollowPathGroups);
     currWigMasterStyleConfig = nullptr;
   }
 

@@ -1,3 +1,4 @@
+#include "flow/customers/i_customers_service.hpp"
 #include "flow/requests/i_customer_requests_service.hpp"
 #include "flow/stars/stars_service.hpp"
 #include "hair/model/i_hair_service.hpp"
@@ -7,6 +8,7 @@
 #include "minigames/styling/wig_master/pulling/follow_path_group.hpp"
 #include "minigames/styling/wig_master/wig_master_config.hpp"
 #include "minigames/styling/wig_master/window/wig_master_buttons.hpp"
+#include "platform/animation/animator.hpp"
 #include "platform/audit.hpp"
 #include "platform/store/store.hpp"
 #include "platform/ui/controls/scroll_area.hpp"
@@ -167,6 +169,29 @@ TEST_F(WigMasterTest, ARollerDrawsItsOwnGroupOutAndBackAtAnyFrameRate) {
     EXPECT_FLOAT_EQ(Group().ShownLength(), kShortest);
     EXPECT_TRUE(Blinks(Group()));
   }
+}
+
+TEST_F(WigMasterTest, HerEyesFollowTheRollerThatIsPulledAndThenWanderAgain) {
+  Launch();
+  Choose(kTwoRollers);
+  Animator& eyes = *Resolve<ICustomersService>().CurrentCustomer()->animatorCached;
+  const auto gaze = [&] { return Vec2(eyes.GetFloat("EyeLeftRight"), eyes.GetFloat("EyeTopBotom")); };
+  const float middle =
+      Vec2(Camera::Main()->WorldToScreenPoint(
+               Resolve<ICustomersService>().CurrentCustomer()->eyesCenterTransform->Position()))
+          .x;
+  for (const size_t index : {0u, 1u, 0u}) {
+    const FollowPathGroup& group = Group(index);
+    Pull(group, 30, 0.4f);
+    // She faces the camera: a roller on the right of the screen is on her left.
+    const float side = RollerOf(group).x > middle ? 1 : -1;
+    EXPECT_GT(gaze().x * side, 0.3f) << "roller " << index;
+    EXPECT_GT(gaze().y, 0.3f) << "the rollers sit above her eyes";
+    EXPECT_FALSE(eyes.GetBool("EyeRandom"));
+  }
+  host->Run(3);
+  EXPECT_LT(SqrLength(gaze()), 0.1f);
+  EXPECT_TRUE(eyes.GetBool("EyeRandom"));
 }
 
 TEST_F(WigMasterTest, PullingOverALengthThatWasDrawnBeforeAllocatesNothing) {

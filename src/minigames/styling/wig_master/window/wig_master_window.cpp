@@ -1,6 +1,7 @@
 #include "flow/stages/i_stages_service.hpp"
 #include "minigames/styling/wig_master/wig_master_config.hpp"
 #include "minigames/styling/wig_master/window/wig_master_buttons.hpp"
+#include "platform/scene/destroy_all.hpp"
 #include "platform/store/store.hpp"
 #include "platform/ui/controls/scroll_area.hpp"
 
@@ -88,10 +89,7 @@ class WigMasterWindow final : public Component {
     }
   }
 
-  void DestroyButtons() {
-    for (const auto& button : list_spawnedStyles) Destroy(button->Owner());
-    list_spawnedStyles.clear();
-  }
+  void DestroyButtons() { DestroyAll(list_spawnedStyles); }
 
   void OnStyleSelected() {
     for (const auto& button : list_spawnedStyles) button->ToggleSelectionState(false);
