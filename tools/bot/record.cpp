@@ -1,5 +1,7 @@
 #include "bot/record.hpp"
 
+#include <sys/resource.h>
+
 #include "flow/comparison/comparison_service.hpp"
 #include "flow/customers/i_customers_service.hpp"
 #include "flow/feature_unlock/feature_unlock_service.hpp"
@@ -24,6 +26,13 @@ namespace tresses::bot {
 namespace {
 
 double Rounded(double value) { return std::round(value * 1000) / 1000; }
+
+/// The most memory that the process has held at once.
+int64_t PeakResidentMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;  // kilobytes on Linux
+}
 
 }  // namespace
 
@@ -164,6 +173,8 @@ Json Record::Report(double wallSeconds) const {
   report["logic_ms_p99"] = LogicPercentile(0.99);
   report["logic_ms_max"] = Rounded(_slowestLogicMilliseconds);
   report["live_objects"] = static_cast<int64_t>(Object::LiveCount());
+  report["subscriptions"] = HandlerList::HeldCount();
+  report["resident_mb"] = PeakResidentMegabytes();
   if (const std::optional<RenderStats>& peak = _photographer.Peak()) {
     report["max_draw_calls"] = static_cast<int64_t>(peak->drawCalls);
     report["max_triangles"] = static_cast<int64_t>(peak->triangles);

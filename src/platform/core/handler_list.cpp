@@ -7,10 +7,13 @@
 
 namespace tresses {
 
+HandlerList::~HandlerList() { _heldCount -= static_cast<int64_t>(_handlers.size()); }
+
 void HandlerList::Add(const Object& owner, const Key& key, Function function) {
   Sweep();
   _handlers.push_back(
       std::make_unique<Handler>(Handler{owner.GetHandle(), &typeid(owner), key, std::move(function)}));
+  ++_heldCount;
 }
 
 void HandlerList::Remove(Handle owner, const Key& key) {
@@ -52,8 +55,9 @@ void HandlerList::Retire(Handler& handler) const {
 
 void HandlerList::Sweep() {
   if (_callsRunning > 0) return;
-  std::erase_if(_handlers,
-                [](const auto& handler) { return handler->lastCall != kNever || !handler->owner.IsAlive(); });
+  _heldCount -= static_cast<int64_t>(std::erase_if(_handlers, [](const auto& handler) {
+    return handler->lastCall != kNever || !handler->owner.IsAlive();
+  }));
 }
 
 }  // namespace tresses

@@ -17,6 +17,13 @@ class HandlerList {
   using Key = std::array<unsigned char, 16>;
   using Function = std::function<void(const void* arguments)>;
 
+  HandlerList() = default;
+  HandlerList(HandlerList&&) = delete;
+  ~HandlerList();
+
+  /// How many handlers all lists hold, those of owners that are gone but not yet swept out included.
+  static int64_t HeldCount() { return _heldCount; }
+
   void Add(const Object& owner, const Key& key, Function function);
   void Remove(Handle owner, const Key& key);
   void RemoveAll(Handle owner);
@@ -41,6 +48,7 @@ class HandlerList {
   std::vector<std::unique_ptr<Handler>> _handlers;
   uint64_t _callsBegun = 0;
   int _callsRunning = 0;
+  static inline int64_t _heldCount = 0;
 };
 
 }  // namespace tresses
