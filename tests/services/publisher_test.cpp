@@ -16,14 +16,15 @@ using testing::IsEmpty;
 
 class PublisherTest : public ListeningTest {
  protected:
-  /// In the main menu, before a stage of two games, of which the first is followed by a short wait.
-  void LaunchWithSdk(std::string_view sdk) {
+  /// In the main menu, before a stage of two games (or of `states`), in which cutting is followed by a short
+  /// wait.
+  void LaunchWithSdk(std::string_view sdk, std::string_view states = R"(["HairCutting", "HairColoring"])") {
     Patch("configs/sdk.json", sdk);
     Patch("configs/ads.json", R"({"customMidLevelInterstitialState": ["HairCutting"],
                                   "customMidLevelInterstitialDelay": [0.5]})");
     SetFeatures({1});
     SaveStageId(1);
-    PatchStage(1, R"({"states": ["HairCutting", "HairColoring"]})");
+    PatchStage(1, fmt::format(R"({{"states": {}}})", states));
     LaunchVisit();
   }
 
@@ -94,6 +95,30 @@ TEST_P(StageAndRetryTest, SendsItsEventsInOrderAndGoesOnOnceAfterEachAdvertiseme
 }
 
 INSTANTIATE_TEST_SUITE_P(Sdk, StageAndRetryTest, testing::Bool());
+
+TEST_F(PublisherTest, ASegmentInterstitialFollowsEveryStateButTheLastAfterThatStatesDelay) {
+  const std::pair<const char*, std::vector<float>> cases[] = {
+      {R"(["HairColoring", "HairCutting", "HairBraiding"])", {2, 0.5f}}, {R"(["HairCutting"])", {}}};
+  for (const auto& [states, delays] : cases) {
+    LaunchWithSdk("{}", states);
+    std::vector<double> finishedAt, askedAt;
+    States().OnStateFinished.Add(&listener, [&] { finishedAt.push_back(Time::Now()); });
+    Resolve<IAdsService>().OnInterstitialImpression.Add(&listener, [&](std::string_view at) {
+      if (at == AdLocations::INTER_SEGMENT_FINISHED) askedAt.push_back(Time::Now());
+    });
+    Tap(kStart);
+    for (size_t state = 0; state <= delays.size(); ++state) {
+      RunToState();
+      States().WinCurrentState();
+    }
+    host->Run(5);
+    ASSERT_EQ(askedAt.size(), delays.size()) << states;
+    for (size_t i = 0; i < delays.size(); ++i) {
+      EXPECT_THAT(static_cast<float>(askedAt[i] - finishedAt[i]), TakesSeconds(delays[i]))
+          << states << " after state " << i;
+    }
+  }
+}
 
 TEST_F(PublisherTest, TheRateUsAndPrivacyScreensAreOffAsShippedAndSilenceTheGameWhenOn) {
   IPublisherSdk* sdk = nullptr;

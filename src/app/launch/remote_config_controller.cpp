@@ -2,13 +2,17 @@
 
 #include "platform/core/text.hpp"
 #include "platform/sdk/publisher_sdk.hpp"
+#include "platform/store/saved_keys.hpp"
 #include "platform/store/store.hpp"
 
 namespace tresses {
 namespace {
 
+constexpr std::string_view kOverrideKey = "overrideTestGroup";
+const SavedKeys::Known known{kOverrideKey};
+
 /// Testers put this in the save by hand: "1" or "0" for each flag, joined by ';'.
-std::optional<std::string> SavedOverride() { return Store::FindString("overrideTestGroup"); }
+std::optional<std::string> SavedOverride() { return Store::FindString(kOverrideKey); }
 
 const char* Written(bool value) { return value ? "True" : "False"; }
 

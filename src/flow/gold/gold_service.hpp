@@ -2,6 +2,7 @@
 
 #include "platform/core/event.hpp"
 #include "platform/inject/installer.hpp"
+#include "platform/store/saved_keys.hpp"
 
 namespace tresses {
 
@@ -18,6 +19,7 @@ struct GoldConfig : Config {
 
 struct GoldPrefsStrings {
   static constexpr std::string_view GOLD_AMOUNT = "Gold_Amount";
+  static inline const SavedKeys::Known known{GOLD_AMOUNT};
 };
 
 /// The game's only currency. Every change is saved at once; the balance stops at the limits of an int.

@@ -2,11 +2,13 @@
 
 #include "flow/stages/stage_config.hpp"
 #include "platform/core/event.hpp"
+#include "platform/store/saved_keys.hpp"
 
 namespace tresses {
 
 struct StagesPrefsStrings {
   static constexpr std::string_view CURRENT_STAGE = "CurrentStage";
+  static inline const SavedKeys::Known known{CURRENT_STAGE};
 };
 
 /// The sequence of stages. Its events carry the stage id, which counts from 0 and only grows.

@@ -4,6 +4,7 @@
 
 #include "platform/core/event.hpp"
 #include "platform/inject/container.hpp"
+#include "platform/store/saved_keys.hpp"
 
 namespace tresses {
 
@@ -12,6 +13,7 @@ inline constexpr int kMaxStars = 3;
 
 struct StarsPrefs {
   static constexpr std::string_view StarsAmount = "STARS_AMOUNT";
+  static inline const SavedKeys::Known known{StarsAmount};
 };
 
 /// Rates the current stage, and keeps a saved total to which the ratings do not add.

@@ -6,6 +6,7 @@
 #include "platform/content/config.hpp"
 #include "platform/core/event.hpp"
 #include "platform/inject/container.hpp"
+#include "platform/store/saved_keys.hpp"
 
 namespace tresses {
 
@@ -54,6 +55,7 @@ struct IdleUpgradesSaveConfig : Config {
 class IIdleUpgradesSaveService : public Service {
  public:
   static constexpr std::string_view SaveStringKey = "IdleSalonUpgrades";
+  static inline const SavedKeys::Known known{SaveStringKey};
 
   Event<> OnDataInitialized;
   Event<> OnDataSaved;

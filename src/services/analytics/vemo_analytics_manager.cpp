@@ -1,5 +1,6 @@
 #include "services/analytics/vemo_analytics_manager.hpp"
 
+#include "platform/store/saved_keys.hpp"
 #include "platform/store/store.hpp"
 #include "services/analytics/analytics_service.hpp"
 
@@ -7,6 +8,7 @@ namespace tresses {
 namespace {
 
 constexpr std::string_view kMissionActiveKey = "IS_MISSION_STARTED";
+const SavedKeys::Known known{kMissionActiveKey};
 
 void LeaveBreadcrumb(std::string_view text) {
   IPublisherSdk::Get().LeaveBreadcrumb(fmt::format("VemoAnalyticsManager:: {}", text));

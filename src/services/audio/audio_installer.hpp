@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_clip.hpp"
 #include "platform/inject/installer.hpp"
+#include "platform/store/saved_keys.hpp"
 
 namespace tresses {
 
@@ -38,6 +39,7 @@ struct SfxConfig : Config {
 struct AudioPrefsStrings {
   static constexpr std::string_view MUSIC_ENABLED = "MusicEnabled";
   static constexpr std::string_view SFX_ENABLED = "SfxEnabled";
+  static inline const SavedKeys::Known known{MUSIC_ENABLED, SFX_ENABLED};
 };
 
 struct AudioInstaller : Installer {

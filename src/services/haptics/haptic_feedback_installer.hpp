@@ -2,6 +2,7 @@
 
 #include "platform/host/device.hpp"
 #include "platform/inject/installer.hpp"
+#include "platform/store/saved_keys.hpp"
 
 namespace tresses {
 
@@ -16,6 +17,7 @@ struct HapticFeedbackConfig : Config {
 
 struct HapticsPrefsStrings {
   static constexpr std::string_view HAPTICS_ENABLED = "HapticsEnabled";
+  static inline const SavedKeys::Known known{HAPTICS_ENABLED};
 };
 
 struct HapticFeedbackInstaller : Installer {

@@ -2,12 +2,14 @@
 
 #include "platform/core/event.hpp"
 #include "platform/inject/installer.hpp"
+#include "platform/store/saved_keys.hpp"
 #include "services/translation/translation_config.hpp"
 
 namespace tresses {
 
 struct TranslationPrefsStrings {
   static constexpr std::string_view kLanguage = "LANG";
+  static inline const SavedKeys::Known known{kLanguage};
 };
 
 /// The interface's texts in the player's language.

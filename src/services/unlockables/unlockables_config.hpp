@@ -5,6 +5,7 @@
 #include "platform/inject/installer.hpp"
 #include "platform/render/texture.hpp"
 #include "platform/scene/template.hpp"
+#include "platform/store/saved_keys.hpp"
 
 namespace tresses {
 
@@ -16,6 +17,7 @@ struct UnlockablesPrefs {
   /// Every bought id, each followed by the separator.
   static constexpr std::string_view kUnlockedItems = "UnlockedItems";
   static constexpr char kSeparator = ';';
+  static inline const SavedKeys::Known known{kUnlockedItems};
 };
 
 /// One item of the gift shop.

@@ -1,6 +1,7 @@
 #include "services/windows/window.hpp"
 
 #include "platform/content/id.hpp"
+#include "platform/store/saved_keys.hpp"
 #include "platform/store/store.hpp"
 
 namespace tresses {
@@ -10,6 +11,7 @@ constexpr float kAnimationSpeed = 3;  // opacity per second
 
 struct UIPrefsStrings {
   static constexpr std::string_view kHudHidden = "HUD_Hidden";
+  static inline const SavedKeys::Known known{kHudHidden};
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "flow/stages/i_stages_service.hpp"
 #include "minigames/styling/accessories/accessory_buttons.hpp"
 #include "platform/scene/destroy_all.hpp"
+#include "platform/store/saved_keys.hpp"
 #include "platform/store/store.hpp"
 #include "platform/ui/controls/scroll_area.hpp"
 
@@ -32,6 +33,7 @@ class AccessoryWindow final : public Component {
 
  private:
   static constexpr std::string_view kTutorialKey = "AccessoryTut";
+  static inline const SavedKeys::Known known{kTutorialKey};
 
   void SpawnTabsButtons() {
     _accessoryScrollRect->SetPosition(0);

@@ -2,6 +2,7 @@
 #include "flow/stages/i_stages_service.hpp"
 #include "minigames/styling/customization/customization_buttons.hpp"
 #include "platform/scene/destroy_all.hpp"
+#include "platform/store/saved_keys.hpp"
 #include "platform/store/store.hpp"
 #include "platform/ui/controls/scroll_area.hpp"
 
@@ -37,6 +38,7 @@ class CustomizationWindow final : public Component {
 
  private:
   static constexpr std::string_view kTutorialKey = "CustomizationTut";
+  static inline const SavedKeys::Known known{kTutorialKey};
 
   void Begin() {
     DestroyAll(_spawnedTypeView);

@@ -5,6 +5,7 @@
 #include "hair/model/i_hair_service.hpp"
 #include "minigames/shared/match_label.hpp"
 #include "platform/scene/destroy_all.hpp"
+#include "platform/store/saved_keys.hpp"
 #include "platform/store/store.hpp"
 #include "platform/tween/tween.hpp"
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kTutorialStageId = 1;
 constexpr std::string_view kUndoFtueDoneKey = "UndoFtueDone";
+const SavedKeys::Known known{kUndoFtueDoneKey};
 
 // Seconds.
 constexpr float kTutorialColorsDelay = 3, kColorsDelay = 1, kColorsFade = 0.25f, kColorsSettle = 0.5f;

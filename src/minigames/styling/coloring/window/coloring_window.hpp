@@ -4,6 +4,7 @@
 
 #include "minigames/styling/coloring/window/color_tray.hpp"
 #include "minigames/styling/coloring/window/coloring_pointer.hpp"
+#include "platform/store/saved_keys.hpp"
 
 namespace tresses {
 
@@ -17,6 +18,7 @@ struct ColoringStyle;
 struct HairColoringPrefsStrings {
   static constexpr std::string_view kFirstTimeColoring = "FirstTimeColoring";
   static constexpr std::string_view kBothHintsDone = "isFTUE_bothDone";
+  static inline const SavedKeys::Known known{kFirstTimeColoring, kBothHintsDone};
 };
 
 /// The page of styles, then the page of trays, whose finish button judges the work and ends the game.

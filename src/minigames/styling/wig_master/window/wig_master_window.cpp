@@ -2,6 +2,7 @@
 #include "minigames/styling/wig_master/wig_master_config.hpp"
 #include "minigames/styling/wig_master/window/wig_master_buttons.hpp"
 #include "platform/scene/destroy_all.hpp"
+#include "platform/store/saved_keys.hpp"
 #include "platform/store/store.hpp"
 #include "platform/ui/controls/scroll_area.hpp"
 
@@ -10,6 +11,7 @@ namespace {
 
 /// Saved as 1 once the hint has done its work.
 constexpr std::string_view kSelectionHintKey = "firstBangSelection", kSelectedHintKey = "firstBangSelected";
+const SavedKeys::Known known{kSelectionHintKey, kSelectedHintKey};
 /// Seconds from the choice until the game can be finished: time to try the roller.
 constexpr float kFinishDelay = 3;
 
