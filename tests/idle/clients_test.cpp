@@ -47,6 +47,7 @@ TEST_F(ClientsTest, WalkQueueSitPayAndLeaveOnceTheSwitchIsOn) {
   SecondsUntil(station->OnOperationStarted);
   EXPECT_THAT(first->Owner().Position(), IsNear(station->Owner().Position()));
   host->Run(1);
+  EXPECT_TRUE(first->_animatorCached->IsInState("SitDown") || first->_animatorCached->IsInState("Seated"));
   EXPECT_NEAR(station->timerView->_timerImage->fillAmount, 0.25f, 0.02f);
   host->Run(2.5f);
   ASSERT_EQ(Clients().size(), 3);

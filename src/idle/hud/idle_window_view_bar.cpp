@@ -39,10 +39,12 @@ void IdleWindowView::ScaleBar(bool up, std::function<void()> then) {
 
 void IdleWindowView::FillBar(float ratio) {
   if (salonProgressBar->fillAmount != ratio) _barGlitterTransfrom->SetActive(true);
+  // A purchase past the threshold asks for more than a full bar, which neither the fill nor the glitter
+  // passes.
   const auto showFill = [this](float fill) {
     salonProgressBar->fillAmount = Clamp01(fill);
     _barGlitterTransfrom->SetPosition(
-        Lerp(_barLeftTransform->Position(), _barRightTransform->Position(), fill));
+        Lerp(_barLeftTransform->Position(), _barRightTransform->Position(), Clamp01(fill)));
   };
   TweenValue(*_barAnimation, salonProgressBar->fillAmount, ratio, progressFillTime, showFill)
       .Ease(EEase::OutBounce)

@@ -64,6 +64,7 @@ class IdleSalonSpawnService final : public IIdleSalonSpawnService {
     if (GetSalonTransform(salon.salonId)) return;
     Log::Info("InstantiateSalon");
     IdleSalonSetView& view = Instantiate(salon.salonPrefab, _rootTransform.Get());
+    view.currSalonTransform = view.Owner();
     view.currSalonData = &salon;
     view.SpawnName(*_namesConfig, *_salonService);
     _spawnedSalons[salon.salonId] = view;
