@@ -82,6 +82,24 @@ TEST_F(LaunchTest, WithoutWaitingCoreLoadsAtOnceWithTheDefaults) {
   EXPECT_FALSE(Scenes::IsLoaded("Startup") || Scenes::IsLoaded("Studio"));
 }
 
+TEST_F(LaunchTest, WaitingWithoutANetworkLoadsCoreAtTheTimeOutAndOnlyCoreLoadsTheRest) {
+  Patch("configs/sdk.json", R"({"remoteFetchDelay": null})");
+  UseStartup(R"({"waitForRemoteConfiguration": true, "additionalScenesToLoad": ["Studio"]})",
+             R"({"remoteConfigFile": "configs/feature_flags.json"})");
+  StartEngine();
+  host->engine.Launch();
+  host->Run(3.9f);
+  Scenes::OnLoaded().Raise("Salons");
+  host->Step();
+  EXPECT_TRUE(Scenes::IsLoaded("Startup"));
+  EXPECT_FALSE(Scenes::IsLoaded("Core") || Scenes::IsLoaded("Studio"));
+
+  host->Run(0.2f);
+  EXPECT_EQ(signals, "false at 4.0;");
+  EXPECT_TRUE(Scenes::IsLoaded("Core") && Scenes::IsLoaded("Studio"));
+  EXPECT_FALSE(Scenes::IsLoaded("Startup"));
+}
+
 TEST_F(LaunchTest, AMissingFlagAssetIsLoggedAndTheGameStillStarts) {
   UseStartup(R"({"waitForRemoteConfiguration": true, "additionalScenesToLoad": ["Studio"]})", "{}");
   for (const char* save : {"{}", R"({"overrideTestGroup": "1"})"}) {

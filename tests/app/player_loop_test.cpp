@@ -5,13 +5,36 @@
 namespace tresses {
 namespace {
 
-using PlayerLoopTest = GameTest;
+/// Notes its letter in every tick, or only in the first one when it leaves from within it.
+struct Ticked : Object {
+  Ticked(IPlayerLoop& loop, std::string& trace, char letter) : loop(loop), trace(trace), letter(letter) {}
+
+  void Tick() { trace += letter; }
+  void TickOnce() {
+    loop.OnUpdateTick.Remove(this, &Ticked::TickOnce);
+    trace += letter;
+  }
+
+  IPlayerLoop& loop;
+  std::string& trace;
+  char letter;
+};
+
+class PlayerLoopTest : public GameTest {
+ protected:
+  PlayerLoopTest() : loop(LoadCore()) {}
+
+  IPlayerLoop& LoadCore() {
+    StartEngine();
+    Scenes::Load("Core");
+    host->Step();
+    return Resolve<IPlayerLoop>();
+  }
+
+  IPlayerLoop& loop;
+};
 
 TEST_F(PlayerLoopTest, TicksServicesInEveryFrameAndFixedStep) {
-  StartEngine();
-  Scenes::Load("Core");
-  host->Step();
-  IPlayerLoop& loop = Resolve<IPlayerLoop>();
   int frames = 0, fixedSteps = 0;
   loop.OnUpdateTick.Add(&loop, [&] { ++frames; });
   loop.OnFixedTick.Add(&loop, [&] { ++fixedSteps; });
@@ -20,6 +43,18 @@ TEST_F(PlayerLoopTest, TicksServicesInEveryFrameAndFixedStep) {
 
   EXPECT_EQ(frames, 60);
   EXPECT_EQ(fixedSteps, 50);
+}
+
+TEST_F(PlayerLoopTest, TicksInTheOrderOfSubscribingAndOneThatLeavesMidTickIsNotCalledAgain) {
+  std::string trace;
+  Ticked leaving(loop, trace, 'x'), first(loop, trace, 'a'), second(loop, trace, 'b');
+  loop.OnUpdateTick.Add(&leaving, &Ticked::TickOnce);
+  loop.OnUpdateTick.Add(&first, &Ticked::Tick);
+  loop.OnUpdateTick.Add(&second, &Ticked::Tick);
+
+  host->Step(3);
+
+  EXPECT_EQ(trace, "xababab");
 }
 
 }  // namespace

@@ -55,6 +55,9 @@ phoneTest('a damaged save is set aside for the backup, and progress in another t
   await assertProgressKept(phone);
   assert.equal(await phone.page.evaluate((key) => localStorage[key], `${SAVE}.damaged-1`), '{"Gold_Am');
 
+  // A tab that writes at the same moment as another may not hear of the other's change. The launch goes on
+  // writing for some frames after the curtain rises, so the other tab waits for it to end.
+  await phone.frames(60);
   await phone.putInStorage({[SAVE]: '{"Gold_Amount": 999}'});
   await phone.untilMessage('Open twice');
   assert.equal(await phone.page.evaluate(() => game.isRunning), false);

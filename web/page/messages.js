@@ -22,9 +22,14 @@ export function showMessage(name) {
   const parts = message.querySelectorAll('h1, p, button');
   texts[name].forEach((text, index) => parts[index].textContent = text);
   message.hidden = false;
+  // The loading bar and its words are over, and would peek out below the message.
+  curtain.classList.toggle('stopped', true);
 }
 
-export function hideMessage() { message.hidden = true; }
+export function hideMessage() {
+  message.hidden = true;
+  curtain.classList.toggle('stopped', false);
+}
 
 export function showSaveWarning(shown) {
   warning.textContent = texts.notSaving;

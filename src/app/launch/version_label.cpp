@@ -13,12 +13,16 @@ class NarvoRemoteVersionLabel final : public Component {
 
  private:
   void OnCreated() override {
+    _label = Owner().Require<Label>();
     std::string digits;
     for (const NarvoConfigurableFeature& feature : configFile->configurableFeatures) {
       digits += fmt::format("{}{:d}", digits.empty() ? "" : ".", feature.featureState);
     }
-    Owner().Require<Label>().text = fmt::format("v.{} - {}", Application::Version(), digits);
+    _label->text = fmt::format("v.{} - {}", Application::Version(), digits);
   }
+
+  /// The text label on the same object.
+  Ref<Label> _label;
 };
 REGISTER_TYPE(NarvoRemoteVersionLabel);
 
