@@ -5,6 +5,7 @@
 #include "idle/salons/i_idle_salon_service.hpp"
 #include "idle/salons/idle_salon_config.hpp"
 #include "idle/upgrades/i_idle_salon_upgrades_service.hpp"
+#include "platform/scene/destroy_all.hpp"
 #include "services/audio/audio_installer.hpp"
 #include "services/audio/i_sfx_service.hpp"
 #include "services/haptics/i_haptic_feedback_service.hpp"
@@ -56,9 +57,7 @@ class IdleAscensionWindow final : public Component {
     DestroyEntries();
   }
 
-  void DestroyEntries() {
-    for (const auto& entry : _content->Children()) Destroy(*entry);
-  }
+  void DestroyEntries() { DestroyChildren(*_content); }
 
   const IdleAscensinConfig* _config = nullptr;
   const IdleSalonConfig* _salonConfig = nullptr;

@@ -8,6 +8,7 @@
 #include "idle/salons/idle_salon_config.hpp"
 #include "idle/upgrades/i_idle_salon_upgrades_service.hpp"
 #include "idle/upgrades/idle_salon_upgrades_config.hpp"
+#include "platform/scene/destroy_all.hpp"
 #include "services/announcements/i_announcements_service.hpp"
 #include "services/audio/audio_installer.hpp"
 #include "services/audio/i_sfx_service.hpp"
@@ -213,7 +214,7 @@ class IdleSalonUpgradesService final : public IIdleSalonUpgradesService {
   /// The decorations themselves go with the salons' scene.
   void DestroySets() {
     _isOnboarding = false;
-    for (const auto& set : _salonViewRoot->Children()) Destroy(*set);
+    DestroyChildren(*_salonViewRoot);
     _spawnedUpgradeViews.clear();
   }
 

@@ -21,4 +21,9 @@ void DestroyAll(std::vector<Ref<T>>& list) {
   list.clear();
 }
 
+/// Destroys every child of `parent`, at the end of the frame as any destruction.
+inline void DestroyChildren(const SceneObject& parent) {
+  for (const auto& child : parent.Children()) Destroy(*child);
+}
+
 }  // namespace tresses

@@ -26,8 +26,4 @@ void ColorTray::RemoveCarousel() const {
   if (auto* carousel = scrollArea->Owner().Get<Carousel>()) Destroy(*carousel);
 }
 
-void DestroyItems(const SceneObject& parent) {
-  for (const auto& child : parent.Children()) Destroy(*child);
-}
-
 }  // namespace tresses

@@ -19,7 +19,4 @@ struct ColorTray {
   void RemoveCarousel() const;
 };
 
-/// Destroys every child of `parent`.
-void DestroyItems(const SceneObject& parent);
-
 }  // namespace tresses

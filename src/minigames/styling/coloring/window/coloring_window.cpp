@@ -5,6 +5,7 @@
 #include "flow/stars/stars_service.hpp"
 #include "flow/timer/timer.hpp"
 #include "minigames/styling/coloring/coloring_rules.hpp"
+#include "platform/scene/destroy_all.hpp"
 #include "platform/store/store.hpp"
 #include "platform/ui/ui.hpp"
 #include "services/announcements/i_announcements_service.hpp"
@@ -143,7 +144,7 @@ void HairColoringWindow::SpawnButtons() {
 }
 
 void HairColoringWindow::ClearButtons() {
-  for (const ColorTray* tray : Trays()) DestroyItems(tray->content->Owner());
+  for (const ColorTray* tray : Trays()) DestroyChildren(tray->content->Owner());
 }
 
 void HairColoringWindow::PanelResize() {

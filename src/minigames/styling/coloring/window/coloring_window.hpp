@@ -4,6 +4,7 @@
 
 #include "minigames/styling/coloring/window/color_tray.hpp"
 #include "minigames/styling/coloring/window/coloring_pointer.hpp"
+#include "platform/scene/destroy_all.hpp"
 #include "platform/store/saved_keys.hpp"
 
 namespace tresses {
@@ -60,7 +61,7 @@ class HairColoringWindow final : public Component {
 
   void OnStart();
   void OnEnd();
-  void ClearStyles() { DestroyItems(*_colorStyleContent); }
+  void ClearStyles() { DestroyChildren(*_colorStyleContent); }
   void SpawnIcons();
   void OnColorStyleSelected(const HairColorStyleConfig& style);
 
