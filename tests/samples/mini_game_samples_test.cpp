@@ -1,9 +1,11 @@
 #include "flow/tools/i_tools_service.hpp"
 #include "minigames/path/cutting/progress_colliders.hpp"
+#include "minigames/path/extension/config/extension_config.hpp"
 #include "minigames/path/extension/i_extension_services.hpp"
 #include "minigames/path/ktip/layout/ktip_points.hpp"
 #include "minigames/styling/braiding/dissolve/dissolve_views.hpp"
 #include "minigames/styling/braiding/i_braiding_services.hpp"
+#include "minigames/styling/wig_toolkit/wig_bone_move_handler.hpp"
 #include "support/visit_test.hpp"
 
 namespace tresses {
@@ -37,6 +39,29 @@ TEST_F(MiniGameSamplesTest, TheStickSteersTheExtensionToolOffAndAlongItsPath) {
   host->Run(1);
   EXPECT_EQ(placed(), before);
   EXPECT_LT(Resolve<IToolsService>().CurrentTool()->Owner().Position().x, 0);
+}
+
+TEST_F(MiniGameSamplesTest, TheExtensionGameFreesTheBonesOfAWigAndLetsPassWithoutOne) {
+  Play("samples/steerable_extension.json");
+  const auto construct = [](WigBoneMoveHandler& handler) {
+    handler.Construct(Resolve<HairExtensionPathConfig>(), Resolve<IHairExtensionPathSpawner>(),
+                      Resolve<IHairExtensionPathService>(), Scenes::Services());
+  };
+  WigBoneMoveHandler without, with;
+  construct(without);
+  construct(with);
+  SceneObject& wig = Spawn(R"({"position": [0, 1, 0],
+    "components": {"WigView": {"hairStrandList": "."}, "WigHairStrandList": {"bones": ["B0", "B0/B1"]}},
+    "children": [{"name": "B0", "children": [{"name": "B1", "position": [0, 0.1, 0]}]}]})");
+  with.SetWigSpawned(wig.Require<WigView>());
+
+  RunToState();
+  EXPECT_EQ(wig.Position(), kZero);
+  const SceneObject* parent = Scenes::Find("WigParent");
+  ASSERT_NE(parent, nullptr);
+  EXPECT_EQ(parent->Children().size(), 2u);
+  without.End();
+  with.End();
 }
 
 TEST_F(MiniGameSamplesTest, LocksDissolveAsTheBraidingToolTouchesThem) {

@@ -1,8 +1,11 @@
 #include "hair/authoring/hair_style_controller.hpp"
+#include "hair/physics/hair_collisions.hpp"
 #include "hair/physics/hair_solver.hpp"
 #include "hair/shapes/cloth_solver.hpp"
+#include "minigames/styling/extendable_strands/extendable_strands_view.hpp"
 #include "minigames/styling/extendable_strands/strand_parts.hpp"
 #include "minigames/styling/wig_toolkit/wig_creator.hpp"
+#include "platform/editing/editable.hpp"
 #include "platform/ui/element.hpp"
 #include "services/faces/faces.hpp"
 #include "support/game_test.hpp"
@@ -117,6 +120,55 @@ TEST_F(HairSamplesTest, EachShowsItsEffect) {
     LaunchGame();
     const auto scene = LoadAsset<SceneFile>(fmt::format("samples/{}.json", sample.name));
     sample.check(Instantiate(*scene->objects, nullptr, nullptr), *host);
+  }
+}
+
+/// The red spheres and the lines that the editor would lay over a picture of `root`.
+std::pair<size_t, size_t> Drawings(const SceneObject& root) {
+  DebugDraw drawings;
+  root.ForEachInChildren<Component>(EInclude::ActiveOnly, [](Component& component) {
+    if (const auto* editable = dynamic_cast<const IEditable*>(&component)) editable->OnDraw();
+  });
+  const size_t red = std::ranges::count_if(
+      drawings.spheres, [](const DebugDraw::Ball& ball) { return ball.color == DebugDraw::kRed; });
+  return {red, drawings.lines.size()};
+}
+
+TEST_F(HairSamplesTest, TheEditorSeesCollidersParticlesAndConstraints) {
+  LaunchGame();
+  SceneObject& strands =
+      Instantiate(*LoadAsset<SceneFile>("samples/strand_physics.json")->objects, nullptr, nullptr);
+  const size_t colliders = strands.GetAllInChildren<HairCollider>().size();
+  EXPECT_EQ(Drawings(strands).first, colliders);
+  First<HairCollisions>(strands).debug = true;
+  host->Run(0.1f);
+  size_t particles = 0;
+  for (const HairStrandData& strand : First<HairSolver>(strands).Colliders())
+    particles += strand.particles.size();
+  EXPECT_EQ(Drawings(strands).first, colliders + particles);
+
+  SceneObject& cloth = Instantiate(*LoadAsset<SceneFile>("samples/cloth.json")->objects, nullptr, nullptr);
+  EXPECT_EQ(Drawings(cloth).second, 0u);
+  First<ClothSolver>(cloth).showConstraint = true;
+  EXPECT_EQ(Drawings(cloth).second, First<ClothSolver>(cloth).Constraints().size());
+}
+
+TEST_F(HairSamplesTest, AFanOfOneStrandFollowsTheFirstNode) {
+  struct Case {
+    int index, count;
+    bool looped;
+    std::vector<float> weights;
+  };
+  const Case cases[] = {
+      {0, 20, false, {1, 0, 0, 0}},        {19, 20, false, {0, 0, 0, 1}}, {19, 20, true, {1, 0, 0, 0}},
+      {10, 21, false, {0, 0.5f, 0.5f, 0}}, {0, 1, false, {1, 0, 0, 0}},   {0, 1, true, {1, 0, 0, 0}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message() << test.index << " of " << test.count << (test.looped ? " looped" : ""));
+    const std::vector<float> weights =
+        ExtandableStrandsView::InfluenceOn(test.index, test.count, 4, test.looped);
+    ASSERT_EQ(weights.size(), 4u);
+    for (size_t k = 0; k < weights.size(); ++k) EXPECT_NEAR(weights[k], test.weights[k], 1e-5f);
   }
 }
 

@@ -52,4 +52,9 @@ void BoneByBonePlayer::MoveCurrentBone() {
   });
 }
 
+void DrawPose(std::span<const Vec3> pose, Color color) {
+  constexpr float kRadius = 0.001f;  // metres
+  for (const Vec3 place : pose) DebugDraw::Sphere(place, kRadius, color);
+}
+
 }  // namespace tresses
