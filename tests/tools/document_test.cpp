@@ -147,6 +147,32 @@ TEST_F(DocumentTest, AnAddedComponentIsReset) {
               HasSubstr(R"("Hole", "components": {"Threader": {"holder": "Bead"}})"));
 }
 
+TEST_F(DocumentTest, ButtonsAndWindowsAreFilledWhenAdded) {
+  content.Write("panel.json",
+                R"({"name": "Panel", "components": {"Rect": {}, "CanvasGroup": {}, "Window": {}},
+    "children": [{"name": "Back", "components": {"Rect": {}, "Button": {}}}]})");
+  Open("panel.json");
+  const std::pair<const char*, const char*> added[] = {
+      {"Back", "PhysicalButton"},  {"Back", "EndComparisonButtonView"}, {"Back", "IdleEndDayButtonView"},
+      {"Back", "QuitGameButton"},  {"Panel", "GameplayStateWindow"},    {"Panel", "StageFailedWindow"},
+      {"Panel", "QuitGameWindow"}, {"Panel", "CashUiWindow"},
+  };
+  for (const auto& [object, type] : added) document->AddComponent(document->FindObject(object), type);
+  for (const auto& [object, type] : added) {
+    SCOPED_TRACE(type);
+    int filled = 0;
+    for (const auto& component : document->FindObject(object).Components()) {
+      if (NameOf(typeid(*component)) != type) continue;
+      const Json fields = Registry::Of(*component).Write(*component);
+      for (const char* reference : {"_button", "_buttonCached", "_window", "_windowCached"}) {
+        const Json* value = fields.Find(reference);
+        filled += value && value->As<std::string>();
+      }
+    }
+    EXPECT_EQ(filled, std::string_view(type) == "PhysicalButton" ? 2 : 1);
+  }
+}
+
 TEST_F(DocumentTest, AButtonThatNeedsServicesIsRefusedWhileEditing) {
   document->AddComponent(document->FindObject("Odd"), "ComparisonWindow");
   EXPECT_THAT([&] { document->Press("Odd:ComparisonWindow:OnContinuePressed"); },
