@@ -1,4 +1,4 @@
-#include "hair/authoring/hair_style_controller.hpp"
+#include "hair/authoring/hair_style_uv_generator.hpp"
 #include "hair/physics/hair_collisions.hpp"
 #include "hair/physics/hair_solver.hpp"
 #include "hair/shapes/cloth_solver.hpp"
@@ -170,6 +170,35 @@ TEST_F(HairSamplesTest, AFanOfOneStrandFollowsTheFirstNode) {
     ASSERT_EQ(weights.size(), 4u);
     for (size_t k = 0; k < weights.size(); ++k) EXPECT_NEAR(weights[k], test.weights[k], 1e-5f);
   }
+}
+
+TEST_F(HairSamplesTest, ALineMovesItsStrandsAndMakesNewOnesOnlyWhenThePathHasMorePoints) {
+  StartEngine();
+  SceneObject& line = Spawn(R"({"components": {"HairLine": {"hairStrandPrefab": "samples/parts/ball.json"},
+    "BezierPathController": {}},
+    "children": [{"name": "A"}, {"name": "B", "position": [0.3, 0, 0]}]})");
+  host->Step();
+  const auto strands = [&] { return line.Find("Strands Parent")->Children().size(); };
+  ASSERT_GT(strands(), 1u);
+  const size_t count = strands();
+  const SceneObject* first = line.Find("Strands Parent")->Children().front().get();
+  line.Find("B")->SetLocalPosition({0.3f, -0.2f, 0});
+  host->Step();
+  EXPECT_EQ(strands(), count);
+  EXPECT_EQ(line.Find("Strands Parent")->Children().front().get(), first);
+  EXPECT_LT(line.Find("Strands Parent")->Children().back()->Position().y, -0.1f);
+
+  CreateObject("C", &line).SetLocalPosition({0.6f, 0, 0});
+  host->Step();
+  host->Step();  // the replaced strands are gone after the frame
+  EXPECT_GT(strands(), count);
+}
+
+TEST_F(HairSamplesTest, StrandsLowerOnTheHeadStartLowerInTheColour) {
+  EXPECT_EQ(HairStyleUvGenerator::GetColorVRange(1, 1, 0.5f, 0.5f), Vec2(0, 1));
+  const Vec2 lower = HairStyleUvGenerator::GetColorVRange(0.9f, 1, 0.3f, 0.5f);
+  EXPECT_NEAR(lower.x, 0.2f, 1e-6f);
+  EXPECT_NEAR(lower.y, 0.8f, 1e-6f);
 }
 
 TEST_F(HairSamplesTest, ParticlesInOnePlaceStayFinite) { EXPECT_EQ(HalfCorrection(kOne, kOne, 0.5f), kZero); }
