@@ -2,6 +2,7 @@
 
 #include "app/folders.hpp"
 #include "edit/document/json_text.hpp"
+#include "minigames/styling/wig_toolkit/wig_positions_config.hpp"
 #include "platform/editing/editable.hpp"
 #include "support/game_test.hpp"
 
@@ -171,6 +172,18 @@ TEST_F(DocumentTest, ButtonsAndWindowsAreFilledWhenAdded) {
     }
     EXPECT_EQ(filled, std::string_view(type) == "PhysicalButton" ? 2 : 1);
   }
+}
+
+TEST_F(DocumentTest, AnEditOfAWigCreatorPosesItsBonesThere) {
+  Open("samples/wig_toolkit.json");
+  document->Press("Wig:WigCreator:AddBonesToList");
+  Component& creator = *document->FindObject("Wig").Components()[2];
+  ASSERT_EQ(NameOf(typeid(creator)), "WigCreator");
+  document->SetField(creator, "lerpValue", 1.5);
+  const std::vector<Vec3>& final = LoadAsset<WigPositionsConfig>("configs/samples/wig_on.json")->positions;
+  ASSERT_FALSE(final.empty());
+  EXPECT_THAT(document->FindObject("Bone0").Position(), IsNear(final[0]));
+  EXPECT_THAT(document->FindObject("Bone3").Position(), IsNear(final[3]));
 }
 
 TEST_F(DocumentTest, AButtonThatNeedsServicesIsRefusedWhileEditing) {

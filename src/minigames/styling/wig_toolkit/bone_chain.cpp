@@ -33,7 +33,7 @@ void ApplyPose(const BoneChain& bones, std::span<const Vec3> pose) {
 
 void BlendPoses(const BoneChain& bones, std::span<const Vec3> from, std::span<const Vec3> to, float t) {
   if (std::min(from.size(), to.size()) < bones.size()) return;
-  for (size_t i = 0; i < bones.size(); ++i) bones[i]->SetPosition(Lerp(from[i], to[i], t));
+  for (size_t i = 0; i < bones.size(); ++i) bones[i]->SetPosition(Lerp(from[i], to[i], Clamp01(t)));
 }
 
 void BoneByBonePlayer::PlayBoneByBone() {

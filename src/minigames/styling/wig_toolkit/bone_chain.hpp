@@ -17,7 +17,7 @@ void RequirePose(const BoneChain& bones, std::span<const Vec3> pose);
 /// An empty pose, which is one that was never stored, moves nothing.
 void ApplyPose(const BoneChain& bones, std::span<const Vec3> pose);
 
-/// Nothing moves until both poses are stored for all the bones.
+/// Nothing moves until both poses are stored for all the bones. `t` is held within 0 to 1.
 void BlendPoses(const BoneChain& bones, std::span<const Vec3> from, std::span<const Vec3> to, float t);
 
 /// For the editor: a dot at each place of `pose`.
