@@ -201,6 +201,66 @@ TEST_F(HairSamplesTest, StrandsLowerOnTheHeadStartLowerInTheColour) {
   EXPECT_NEAR(lower.y, 0.8f, 1e-6f);
 }
 
+TEST_F(HairSamplesTest, ALimitGivesTheStrandsWithoutCollisionsTheirTurnsInWindows) {
+  StartEngine();
+  host->Step();  // gives the clock a frame time
+  // Each frame the head moves on, and only the strands whose turn it is bring their roots along.
+  const std::pair<int, std::vector<std::vector<int>>> cases[] = {
+      {5, {{0, 1}, {2, 3}, {4}, {0, 1}}},
+      {4, {{0, 1}, {2, 3}, {}, {0, 1}}},
+  };
+  for (const auto& [count, windows] : cases) {
+    SCOPED_TRACE(count);
+    SceneObject& head = CreateObject("Head");
+    StrandList strands;
+    for (int i = 0; i < count; ++i) {
+      SceneObject& root = CreateObject("Strand");  // beside the head, so that it is left behind
+      for (int anchor = 0; anchor < 3; ++anchor)
+        CreateObject("Anchor", &root).SetLocalPosition({0.1f * static_cast<float>(i), -0.05f * anchor, 0});
+      StrandView& strand = root.Add<StrandView>();
+      strand.pathController = root.Add<BezierPathController>();
+      strands.emplace_back(strand);
+    }
+    HairSolver& solver = head.Add<HairSolver>();
+    solver._config = Asset<HairSolverConfig>::Create();
+    solver._config->physicsStrandsAmountCheckLimit = 2;
+    solver.AddStrands(strands);
+    for (const std::vector<int>& window : windows) {
+      head.SetPosition(head.Position() + kUp);
+      solver.Solve();
+      for (int i = 0; i < count; ++i) {
+        const bool moved = strands[i]->pathController->anchorPoints[0]->Position().y == head.Position().y;
+        EXPECT_EQ(moved, std::ranges::find(window, i) != window.end()) << "strand " << i;
+      }
+    }
+  }
+}
+
+TEST_F(HairSamplesTest, AColliderPushesByTheRatioOfTheReachToTheDistance) {
+  StartEngine();
+  SceneObject& head = CreateObject("Head");
+  CreateObject("Ball", &head).Add<HairCollider>().radius = 0.35f;
+  SceneObject& root = CreateObject("Strand");
+  for (const float x : {0.35f, 0.56f, 0.8f}) CreateObject("Anchor", &root).SetLocalPosition({x, 0, 0});
+  StrandView& strand = root.Add<StrandView>();
+  strand.useCollisions = true;
+  strand.SetEnabled(false);  // it has no ribbon to look after
+  strand.pathController = root.Add<BezierPathController>();
+  HairSolver& solver = head.Add<HairSolver>();
+  solver._config = Asset<HairSolverConfig>::Create();
+  solver._config->usePhysics = false;  // only the collisions move the particles
+  solver.AddStrands({Ref(strand)});
+  HairCollisions& collisions = head.Add<HairCollisions>();
+  collisions._config = Asset<HairSolverConfig>::Create();
+  collisions.iterations = 1;
+  collisions.Reset();
+  host->Run(0.1f);
+  const std::vector<HairParticle>& particles = solver.Colliders()[0].particles;
+  EXPECT_NEAR(particles[0].pos.x, 1.35f, 1e-5f);  // the pinned one too
+  EXPECT_NEAR(particles[1].pos.x, 0.81f, 1e-5f);
+  EXPECT_NEAR(particles[2].pos.x, 0.8f, 1e-6f);  // beyond the reach of 0.7
+}
+
 TEST_F(HairSamplesTest, ParticlesInOnePlaceStayFinite) { EXPECT_EQ(HalfCorrection(kOne, kOne, 0.5f), kZero); }
 
 TEST_F(HairSamplesTest, AShortPoseIsRefusedAndNoTextureIsReportedSaved) {
