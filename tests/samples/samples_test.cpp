@@ -1,14 +1,20 @@
+#include "flow/tools/i_tools_service.hpp"
 #include "hair/authoring/hair_style_uv_generator.hpp"
 #include "hair/physics/hair_collisions.hpp"
 #include "hair/physics/hair_solver.hpp"
 #include "hair/shapes/cloth_solver.hpp"
+#include "minigames/path/cutting/progress_colliders.hpp"
+#include "minigames/path/extension/i_extension_services.hpp"
+#include "minigames/path/ktip/layout/ktip_points.hpp"
+#include "minigames/styling/braiding/dissolve/dissolve_views.hpp"
+#include "minigames/styling/braiding/i_braiding_services.hpp"
 #include "minigames/styling/extendable_strands/extendable_strands_view.hpp"
 #include "minigames/styling/extendable_strands/strand_parts.hpp"
 #include "minigames/styling/wig_toolkit/wig_creator.hpp"
 #include "platform/editing/editable.hpp"
 #include "platform/ui/element.hpp"
 #include "services/faces/faces.hpp"
-#include "support/game_test.hpp"
+#include "support/visit_test.hpp"
 
 namespace tresses {
 namespace {
@@ -96,30 +102,74 @@ void FaceChangesAndHandPresses(SceneObject& root, HeadlessHost& host) {
   EXPECT_EQ(hand.Require<CanvasGroup>().alpha, 1);
 }
 
-struct Sample {
-  const char* name;
-  void (*check)(SceneObject& root, HeadlessHost& host);
+/// Each sample is played in the whole game, whose services some of them need.
+class SamplesTest : public VisitTest {
+ protected:
+  static constexpr Vec2 kThumb{270, 300};
+
+  void TheStickSteersTheExtensionToolOffAndAlongItsPath() {
+    RunToState();
+    auto& extension = Resolve<IHairExtensionPathService>();
+    extension.GameStart();
+    SecondsUntil(extension.OnGameStart);
+    const auto placed = [] { return Resolve<IHairExtensionStrandSpawner>().spawnedCount(); };
+    host->Press(kThumb);
+    host->MoveTo(kThumb + Vec2(250, 0));
+    SecondsUntil([&] { return placed() == 4; });
+
+    host->MoveTo(kThumb + Vec2(0, 250));
+    host->Run(0.5f);
+    const int before = placed();
+    host->MoveTo(kThumb + Vec2(250, 0));
+    host->Run(1);
+    EXPECT_EQ(placed(), before);
+    EXPECT_LT(Resolve<IToolsService>().CurrentTool()->Owner().Position().x, 0);
+  }
+
+  void LocksDissolveAsTheBraidingToolTouchesThem() {
+    RunToState();
+    host->Run(1);
+    const auto& rows = Scenes::FindAll<HairBraidingAfroView>().at(0)->segmentViews;
+    const auto opacity = [&](int row) {
+      return rows.at(row)->hairStrands[0]->SharedMaterial()->GetFloat("_Opacity");
+    };
+    Resolve<IHairBraidingToolMoveService>().OnSegmentEnd.Add(&listener,
+                                                             [] { ADD_FAILURE() << "none was touched"; });
+    EXPECT_EQ(opacity(0), 1);
+    host->Press(kThumb);
+    SecondsUntil([&] { return opacity(0) == 0; });
+    EXPECT_EQ(opacity(1), 1);
+  }
+
+  void TheGeneratorsLayMarkersAndDots() {
+    CallOperation(*At("/Layout").Components().back(), "Generate");
+    auto& line = At("/Line").Require<HairCuttingColliders>();
+    line.SpawnColliders();
+    EXPECT_EQ(At("KTip Points").Require<KTipPointList>().pointViews.size(), 11u);
+    ASSERT_EQ(line.colliderList.size(), 17u);
+    EXPECT_THAT(line.colliderList[8]->Owner().Position(), IsNear(Vec3(0, 1, 0.21f)));
+  }
 };
 
-constexpr Sample kSamples[] = {
-    {"strand_physics", StrandsSwingAndKeepTheirLength},
-    {"style_authoring", StyleIsLaidOutMappedAndSaved},
-    {"cloth", ClothSags},
-    {"jello", CurlsWobble},
-    {"falling_hair", AllHairButTheLastFalls},
-    {"wig_toolkit", WigIsDressedAndLaidOn},
-    {"extendable_strands", FanFollowsItsNodes},
-    {"faces", FaceChangesAndHandPresses},
-};
-
-class HairSamplesTest : public GameTest {};
-
-TEST_F(HairSamplesTest, EachShowsItsEffect) {
-  for (const Sample& sample : kSamples) {
-    SCOPED_TRACE(sample.name);
+TEST_F(SamplesTest, EachShowsItsEffect) {
+  const std::pair<const char*, std::function<void(SceneObject&)>> samples[] = {
+      {"strand_physics", [&](SceneObject& root) { StrandsSwingAndKeepTheirLength(root, *host); }},
+      {"style_authoring", [&](SceneObject& root) { StyleIsLaidOutMappedAndSaved(root, *host); }},
+      {"cloth", [&](SceneObject& root) { ClothSags(root, *host); }},
+      {"jello", [&](SceneObject& root) { CurlsWobble(root, *host); }},
+      {"falling_hair", [&](SceneObject& root) { AllHairButTheLastFalls(root, *host); }},
+      {"wig_toolkit", [&](SceneObject& root) { WigIsDressedAndLaidOn(root, *host); }},
+      {"extendable_strands", [&](SceneObject& root) { FanFollowsItsNodes(root, *host); }},
+      {"faces", [&](SceneObject& root) { FaceChangesAndHandPresses(root, *host); }},
+      {"steerable_extension", [&](SceneObject&) { TheStickSteersTheExtensionToolOffAndAlongItsPath(); }},
+      {"braiding_dissolve", [&](SceneObject&) { LocksDissolveAsTheBraidingToolTouchesThem(); }},
+      {"generators", [&](SceneObject&) { TheGeneratorsLayMarkersAndDots(); }},
+  };
+  for (const auto& [name, check] : samples) {
+    SCOPED_TRACE(name);
     LaunchGame();
-    const auto scene = LoadAsset<SceneFile>(fmt::format("samples/{}.json", sample.name));
-    sample.check(Instantiate(*scene->objects, nullptr, nullptr), *host);
+    check(
+        Instantiate(*LoadAsset<SceneFile>(fmt::format("samples/{}.json", name))->objects, nullptr, nullptr));
   }
 }
 
@@ -134,7 +184,7 @@ std::pair<size_t, size_t> Drawings(const SceneObject& root) {
   return {red, drawings.lines.size()};
 }
 
-TEST_F(HairSamplesTest, TheEditorSeesCollidersParticlesAndConstraints) {
+TEST_F(SamplesTest, TheEditorSeesCollidersParticlesAndConstraints) {
   LaunchGame();
   SceneObject& strands =
       Instantiate(*LoadAsset<SceneFile>("samples/strand_physics.json")->objects, nullptr, nullptr);
@@ -153,7 +203,7 @@ TEST_F(HairSamplesTest, TheEditorSeesCollidersParticlesAndConstraints) {
   EXPECT_EQ(Drawings(cloth).second, First<ClothSolver>(cloth).Constraints().size());
 }
 
-TEST_F(HairSamplesTest, AFanOfOneStrandFollowsTheFirstNode) {
+TEST_F(SamplesTest, AFanOfOneStrandFollowsTheFirstNode) {
   struct Case {
     int index, count;
     bool looped;
@@ -172,7 +222,7 @@ TEST_F(HairSamplesTest, AFanOfOneStrandFollowsTheFirstNode) {
   }
 }
 
-TEST_F(HairSamplesTest, ALineMovesItsStrandsAndMakesNewOnesOnlyWhenThePathHasMorePoints) {
+TEST_F(SamplesTest, ALineMovesItsStrandsAndMakesNewOnesOnlyWhenThePathHasMorePoints) {
   StartEngine();
   SceneObject& line = Spawn(R"({"components": {"HairLine": {"hairStrandPrefab": "samples/parts/ball.json"},
     "BezierPathController": {}},
@@ -194,14 +244,14 @@ TEST_F(HairSamplesTest, ALineMovesItsStrandsAndMakesNewOnesOnlyWhenThePathHasMor
   EXPECT_GT(strands(), count);
 }
 
-TEST_F(HairSamplesTest, StrandsLowerOnTheHeadStartLowerInTheColour) {
+TEST_F(SamplesTest, StrandsLowerOnTheHeadStartLowerInTheColour) {
   EXPECT_EQ(HairStyleUvGenerator::GetColorVRange(1, 1, 0.5f, 0.5f), Vec2(0, 1));
   const Vec2 lower = HairStyleUvGenerator::GetColorVRange(0.9f, 1, 0.3f, 0.5f);
   EXPECT_NEAR(lower.x, 0.2f, 1e-6f);
   EXPECT_NEAR(lower.y, 0.8f, 1e-6f);
 }
 
-TEST_F(HairSamplesTest, ALimitGivesTheStrandsWithoutCollisionsTheirTurnsInWindows) {
+TEST_F(SamplesTest, ALimitGivesTheStrandsWithoutCollisionsTheirTurnsInWindows) {
   StartEngine();
   host->Step();  // gives the clock a frame time
   // Each frame the head moves on, and only the strands whose turn it is bring their roots along.
@@ -236,7 +286,7 @@ TEST_F(HairSamplesTest, ALimitGivesTheStrandsWithoutCollisionsTheirTurnsInWindow
   }
 }
 
-TEST_F(HairSamplesTest, AColliderPushesByTheRatioOfTheReachToTheDistance) {
+TEST_F(SamplesTest, AColliderPushesByTheRatioOfTheReachToTheDistance) {
   StartEngine();
   SceneObject& head = CreateObject("Head");
   CreateObject("Ball", &head).Add<HairCollider>().radius = 0.35f;
@@ -261,9 +311,9 @@ TEST_F(HairSamplesTest, AColliderPushesByTheRatioOfTheReachToTheDistance) {
   EXPECT_NEAR(particles[2].pos.x, 0.8f, 1e-6f);  // beyond the reach of 0.7
 }
 
-TEST_F(HairSamplesTest, ParticlesInOnePlaceStayFinite) { EXPECT_EQ(HalfCorrection(kOne, kOne, 0.5f), kZero); }
+TEST_F(SamplesTest, ParticlesInOnePlaceStayFinite) { EXPECT_EQ(HalfCorrection(kOne, kOne, 0.5f), kZero); }
 
-TEST_F(HairSamplesTest, AShortPoseIsRefusedAndNoTextureIsReportedSaved) {
+TEST_F(SamplesTest, AShortPoseIsRefusedAndNoTextureIsReportedSaved) {
   StartEngine();
   SceneObject& root = Spawn(R"({"components": {"HairColor": {"_hairStyleController": "."},
     "HairStyleController": {"loadFromPose": {"strands": [{"strandPosition": [1, 2, 3]}]}}},
