@@ -311,6 +311,25 @@ TEST_F(SamplesTest, AColliderPushesByTheRatioOfTheReachToTheDistance) {
   EXPECT_NEAR(particles[2].pos.x, 0.8f, 1e-6f);  // beyond the reach of 0.7
 }
 
+TEST_F(SamplesTest, BraidRecordsLoadWithoutWhatTheyLeaveOut) {
+  StartEngine();
+  for (
+      const char* text : {
+          R"({"$type": "Level_SO"})",
+          R"({"$type": "Level_SO", "steps": [], "levelChar": null})",
+          R"({"$type": "Level_SO", "steps": ["StyleHair", "SelectCornrow"], "levelChar": {"$type": "Char_SO"}})",
+          R"({"$type": "Conrow_SO", "id": 2})",
+          R"({"$type": "ColorList", "SelectionColors": [{"baseColor": "#102030", "wetColor": "#405060"}]})",
+          R"({"$type": "SelectHole_SO"})",
+      }) {
+    SCOPED_TRACE(text);
+    EXPECT_NO_THROW(Reader(Json::Parse(text), {.file = "record.json"}).As<Asset<Config>>());
+  }
+  EXPECT_THROW(Reader(Json::Parse(R"({"$type": "Level_SO", "steps": ["Fly"]})"), {.file = "record.json"})
+                   .As<Asset<Config>>(),
+               ContentError);
+}
+
 TEST_F(SamplesTest, ParticlesInOnePlaceStayFinite) { EXPECT_EQ(HalfCorrection(kOne, kOne, 0.5f), kZero); }
 
 TEST_F(SamplesTest, AShortPoseIsRefusedAndNoTextureIsReportedSaved) {
