@@ -330,6 +330,39 @@ TEST_F(SamplesTest, BraidRecordsLoadWithoutWhatTheyLeaveOut) {
                ContentError);
 }
 
+TEST_F(SamplesTest, AWigIsDressedAlongTheFirstChildrenWithStrandsTurnedLikeTheNearerBone) {
+  StartEngine();
+  SceneObject& wig = Spawn(R"({"components": {"WigHairStrandList": {}, "WigCreator": {"_rootBone": "B0",
+    "_config": {"hairView": "samples/parts/wig_strand.json", "material": "materials/samples/hair.json"},
+    "_constraints": {}, "wigInitPositions": {}, "wigFinalPositions": {}}},
+    "children": [{"name": "B0", "children": [
+      {"name": "B1", "position": [0.1, 0, 0], "rotation": [0, 90, 0], "children": [{"name": "B2", "position": [0.1, 0, 0]}]},
+      {"name": "Branch"}]}]})");
+  WigCreator& creator = wig.Require<WigCreator>();
+  creator.AddBonesToList();
+  const WigHairStrandList& list = wig.Require<WigHairStrandList>();
+  ASSERT_EQ(list.bones.size(), 3u);
+  EXPECT_EQ(list.bones[2]->name, "B2");
+
+  struct Case {
+    int frequency;
+    size_t strands;
+    float yawOfFirstBetween;  ///< degrees: B0 faces 0 and B1 90
+  };
+  for (const Case test : {Case{0, 3, 0}, Case{1, 5, 90}, Case{2, 7, 0}}) {
+    SCOPED_TRACE(test.frequency);
+    creator._constraints->hairFrequency = test.frequency;
+    creator.SpawnHair();
+    ASSERT_EQ(list.hairStrands.size(), test.strands);
+    if (test.frequency > 0) {
+      const SceneObject& between = list.hairStrands[1]->Owner();
+      EXPECT_NEAR(between.Euler().y, test.yawOfFirstBetween, 0.01f);
+      EXPECT_THAT(between.Position(), IsNear(Vec3(0.1f / static_cast<float>(test.frequency + 1), 0, 0)));
+    }
+    host->Step();  // the old strands go
+  }
+}
+
 TEST_F(SamplesTest, ParticlesInOnePlaceStayFinite) { EXPECT_EQ(HalfCorrection(kOne, kOne, 0.5f), kZero); }
 
 TEST_F(SamplesTest, AShortPoseIsRefusedAndNoTextureIsReportedSaved) {
