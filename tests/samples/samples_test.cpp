@@ -363,6 +363,23 @@ TEST_F(SamplesTest, AWigIsDressedAlongTheFirstChildrenWithStrandsTurnedLikeTheNe
   }
 }
 
+TEST_F(SamplesTest, AClothIsKnitOfStructureShearAndBendConstraints) {
+  StartEngine();
+  SceneObject& cloth = Spawn(R"({"components": {"MeshRenderer": {},
+    "ClothSolver": {"meshFilter": ".", "yRes": 2, "startPoints": ["S0", "S1", "S2"], "endPoints": ["E0", "E1", "E2"]}},
+    "children": [{"name": "S0"}, {"name": "S1", "position": [1, 0, 0]}, {"name": "S2", "position": [2, 0, 0]},
+                 {"name": "E0", "position": [0, -2, 0]}, {"name": "E1", "position": [1, -2, 0]},
+                 {"name": "E2", "position": [2, -2, 0]}]})");
+  const ClothSolver& solver = cloth.Require<ClothSolver>();
+  ASSERT_EQ(solver.Particles().size(), 9u);
+  for (const ClothParticle& particle : solver.Particles())
+    EXPECT_EQ(particle.movable, particle.index / 3 == 1);
+  std::map<ClothConstraint::ConstraintType, int> kinds;
+  for (const ClothConstraint& constraint : solver.Constraints()) ++kinds[constraint.type];
+  using Kind = ClothConstraint::ConstraintType;
+  EXPECT_EQ(kinds, (std::map<Kind, int>{{Kind::Structure, 12}, {Kind::Shear, 8}, {Kind::Bend, 8}}));
+}
+
 TEST_F(SamplesTest, ParticlesInOnePlaceStayFinite) { EXPECT_EQ(HalfCorrection(kOne, kOne, 0.5f), kZero); }
 
 TEST_F(SamplesTest, AShortPoseIsRefusedAndNoTextureIsReportedSaved) {
