@@ -100,6 +100,11 @@ void FaceChangesAndHandPresses(SceneObject& root, HeadlessHost& host) {
   EXPECT_THAT(hand.Position(), IsNear(Vec3(200, 500, 0), 0.1f));
   EXPECT_FLOAT_EQ(hand.LocalScale().x, 0.8f);
   EXPECT_EQ(hand.Require<CanvasGroup>().alpha, 1);
+
+  SceneObject& handle = *root.Find("Sample/Canvas/Joystick/Handle");
+  handle.Require<UI_Eye_Controll>().DragHanler(Vec2(handle.Parent()->Position()) + Vec2(50, -20));
+  EXPECT_NEAR(changer.anim->GetFloat("EyeLeftRight"), 0.5f, 1e-4f);
+  EXPECT_NEAR(changer.anim->GetFloat("EyeTopBotom"), -0.2f, 1e-4f);
 }
 
 /// Each sample is played in the whole game, whose services some of them need.
