@@ -385,7 +385,17 @@ TEST_F(SamplesTest, AClothIsKnitOfStructureShearAndBendConstraints) {
   EXPECT_EQ(kinds, (std::map<Kind, int>{{Kind::Structure, 12}, {Kind::Shear, 8}, {Kind::Bend, 8}}));
 }
 
-TEST_F(SamplesTest, ParticlesInOnePlaceStayFinite) { EXPECT_EQ(HalfCorrection(kOne, kOne, 0.5f), kZero); }
+TEST_F(SamplesTest, ParticlesInOnePlaceStayFinite) {
+  EXPECT_EQ(HalfCorrection(kOne, kOne, 0.5f), kZero);
+  StartEngine();
+  // Every row of this cloth starts in one place, and so do the two particles of each constraint.
+  SceneObject& cloth = Spawn(R"({"components": {"MeshRenderer": {},
+    "ClothSolver": {"meshFilter": ".", "yRes": 3, "startPoints": ["S0", "S1"], "endPoints": ["S0", "S1"]}},
+    "children": [{"name": "S0"}, {"name": "S1"}]})");
+  host->Run(0.5f);
+  for (const ClothParticle& particle : cloth.Require<ClothSolver>().Particles())
+    EXPECT_TRUE(std::isfinite(glm::length(particle.pos))) << particle.index;
+}
 
 TEST_F(SamplesTest, AShortPoseIsRefusedAndNoTextureIsReportedSaved) {
   StartEngine();
