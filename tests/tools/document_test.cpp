@@ -2,6 +2,7 @@
 
 #include "app/folders.hpp"
 #include "edit/document/json_text.hpp"
+#include "minigames/styling/wig_toolkit/wig_positions_config.hpp"
 #include "platform/editing/editable.hpp"
 #include "support/game_test.hpp"
 
@@ -145,6 +146,44 @@ TEST_F(DocumentTest, AnAddedComponentIsReset) {
   document->Save();
   EXPECT_THAT(content.Read("bead.json"),
               HasSubstr(R"("Hole", "components": {"Threader": {"holder": "Bead"}})"));
+}
+
+TEST_F(DocumentTest, ButtonsAndWindowsAreFilledWhenAdded) {
+  content.Write("panel.json",
+                R"({"name": "Panel", "components": {"Rect": {}, "CanvasGroup": {}, "Window": {}},
+    "children": [{"name": "Back", "components": {"Rect": {}, "Button": {}}}]})");
+  Open("panel.json");
+  const std::pair<const char*, const char*> added[] = {
+      {"Back", "PhysicalButton"},  {"Back", "EndComparisonButtonView"}, {"Back", "IdleEndDayButtonView"},
+      {"Back", "QuitGameButton"},  {"Panel", "GameplayStateWindow"},    {"Panel", "StageFailedWindow"},
+      {"Panel", "QuitGameWindow"}, {"Panel", "CashUiWindow"},
+  };
+  for (const auto& [object, type] : added) document->AddComponent(document->FindObject(object), type);
+  for (const auto& [object, type] : added) {
+    SCOPED_TRACE(type);
+    int filled = 0;
+    for (const auto& component : document->FindObject(object).Components()) {
+      if (NameOf(typeid(*component)) != type) continue;
+      const Json fields = Registry::Of(*component).Write(*component);
+      for (const char* reference : {"_button", "_buttonCached", "_window", "_windowCached"}) {
+        const Json* value = fields.Find(reference);
+        filled += value && value->As<std::string>();
+      }
+    }
+    EXPECT_EQ(filled, std::string_view(type) == "PhysicalButton" ? 2 : 1);
+  }
+}
+
+TEST_F(DocumentTest, AnEditOfAWigCreatorPosesItsBonesThere) {
+  Open("samples/wig_toolkit.json");
+  document->Press("Wig:WigCreator:AddBonesToList");
+  Component& creator = *document->FindObject("Wig").Components()[2];
+  ASSERT_EQ(NameOf(typeid(creator)), "WigCreator");
+  document->SetField(creator, "lerpValue", 1.5);
+  const std::vector<Vec3>& final = LoadAsset<WigPositionsConfig>("configs/samples/wig_on.json")->positions;
+  ASSERT_FALSE(final.empty());
+  EXPECT_THAT(document->FindObject("Bone0").Position(), IsNear(final[0]));
+  EXPECT_THAT(document->FindObject("Bone3").Position(), IsNear(final[3]));
 }
 
 TEST_F(DocumentTest, AButtonThatNeedsServicesIsRefusedWhileEditing) {

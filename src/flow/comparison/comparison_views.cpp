@@ -38,22 +38,31 @@ class HideOnComparisonStarted final : public Component {
 template <void (IComparisonService::*choice)()>
 class ComparisonChoiceButton : public Component {
  public:
+  /// Filled by `Reset`, or else when injected.
+  Optional<Ref<Button>> _buttonCached;
+
   void Construct(IComparisonService& comparisonService) {
-    Owner().template Require<Button>().OnClick.Add(this, [this, &comparisonService] {
-      Owner().template Require<Button>().interactable = false;
+    if (!_buttonCached) Reset();
+    _buttonCached->OnClick.Add(this, [this, &comparisonService] {
+      _buttonCached->interactable = false;
       (comparisonService.*choice)();
     });
   }
+
+  /// For authoring: takes the button beside it.
+  void Reset() { _buttonCached = Ref(this->Owner().template Require<Button>()); }
+
+  REFLECT(ComparisonChoiceButton, _buttonCached, Reset)
 };
 
 class EndComparisonButtonView final
     : public ComparisonChoiceButton<&IComparisonService::EndRenderingAndProgress> {
-  REFLECT(EndComparisonButtonView)
+  REFLECT_DERIVED(EndComparisonButtonView, ComparisonChoiceButton)
 };
 
 class EndComparisonRestartStageButtonView final
     : public ComparisonChoiceButton<&IComparisonService::EndRenderingAndRestart> {
-  REFLECT(EndComparisonRestartStageButtonView)
+  REFLECT_DERIVED(EndComparisonRestartStageButtonView, ComparisonChoiceButton)
 };
 
 REGISTER_TYPE(ComparisonQuoteLabelView);

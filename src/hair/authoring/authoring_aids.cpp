@@ -1,13 +1,17 @@
 #include "hair/physics/hair_solver.hpp"
+#include "platform/editing/editable.hpp"
 
 namespace tresses {
 
 /// Mirrors all below it from left to right, once for each time that `flip` is set.
-class HairFlipinng final : public Component {
+class HairFlipinng final : public Component, public IEditable {
  public:
   bool flip = false;
 
   REFLECT(HairFlipinng, flip)
+
+  /// At once, so that the mirrored objects are what is saved.
+  void OnEdited() override { OnFrame(); }
 
  private:
   void OnFrame() override {

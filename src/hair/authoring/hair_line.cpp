@@ -5,7 +5,7 @@ namespace tresses {
 
 /// Keeps a row of strands along a path, one at each of its points and facing the path's left. The path is
 /// that of the controller beside it, or else that of its child "Line Control".
-class HairLine final : public Component {
+class HairLine final : public Component, public IEditable {
  public:
   Template<> hairStrandPrefab;
   /// Strands on each segment, those at its ends included.
@@ -26,6 +26,9 @@ class HairLine final : public Component {
   }
 
   REFLECT(HairLine, hairStrandPrefab, segmentResulotion, GenerateHairStrands)
+
+  /// The row follows the anchors as they are dragged; pressing `GenerateHairStrands` keeps it.
+  bool RunsWhileEditing() const override { return true; }
 
  private:
   void OnEnabled() override { GenerateHairStrands(); }

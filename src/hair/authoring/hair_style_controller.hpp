@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hair/bezier/bezier_mesh_generator.hpp"
+#include "platform/editing/editable.hpp"
 
 namespace tresses {
 
@@ -27,7 +28,7 @@ using RibbonList = std::vector<Ref<BezierMeshGenerator>>;
 
 /// The root of a style that is made of strands: it saves and restores their poses, and says when their
 /// ribbons need texture coordinates.
-class HairStyleController final : public Component {
+class HairStyleController final : public Component, public IEditable {
  public:
   Event<const RibbonList&> OnSetUvs;
 
@@ -48,6 +49,9 @@ class HairStyleController final : public Component {
 
   REFLECT(HairStyleController, saveToPose, loadFromPose, alwaysUpdateColorUv, bruteForceUv, SetUvs,
           ResetController, SaveHairPose, LoadHairPose)
+
+  /// So that the colours follow the anchors as they are dragged.
+  bool RunsWhileEditing() const override { return true; }
 
  private:
   void OnEnabled() override { WatchStrands(); }

@@ -6,7 +6,7 @@ namespace tresses {
 
 /// Lays one set of colour coordinates over all the ribbons of the style beside it: u runs round the head, and
 /// v down from the highest root.
-class HairStyleUvGenerator final : public Component {
+class HairStyleUvGenerator final : public Component, public IEditable {
  public:
   /// Puts the seam of u at the back.
   bool flipForward = false;
@@ -20,6 +20,7 @@ class HairStyleUvGenerator final : public Component {
   Vec2 GetColorURange(Vec3 pos, Quat rot, float width, float range) const;
 
   void Check(const Checker& check) const override;
+  bool RunsWhileEditing() const override { return true; }
 
   REFLECT(HairStyleUvGenerator, flipForward)
 

@@ -34,6 +34,14 @@ void StrandCollisions::PushOut() {
   }
 }
 
+void StrandCollisions::OnDraw() const {
+  if (!debug) return;
+  for (const HairStrandData& strand : CollidingStrands()) {
+    for (const HairParticle& particle : strand.particles)
+      DebugDraw::WireSphere(particle.pos, particle.radius, DebugDraw::kRed);
+  }
+}
+
 void HairCollisions::OnCreated() {
   // Away from a customer, as on a wig stand, the colliders hang below the solver itself.
   const CustomerView* customer = Owner().GetInParents<CustomerView>();

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "hair/physics/hair_solver.hpp"
+#include "platform/editing/editable.hpp"
 
 namespace tresses {
 
 /// A sphere that strands are kept out of.
-class HairCollider final : public Component {
+class HairCollider final : public Component, public IEditable {
  public:
   float radius = 0;  ///< metres, whatever the object's scale
   /// Whether the editor draws it.
@@ -14,12 +15,16 @@ class HairCollider final : public Component {
 
   REFLECT(HairCollider, radius, showRadius)
 
+  void OnDraw() const override {
+    if (showRadius) DebugDraw::WireSphere(Owner().Position(), radius, DebugDraw::kRed);
+  }
+
  private:
   void OnCreated() override { cTransform = Owner(); }
 };
 
 /// Pushes the particles of some strands out of colliders, in the fixed step.
-class StrandCollisions : public Component {
+class StrandCollisions : public Component, public IEditable {
  public:
   int iterations = 4;
   /// A push is this many metres for a particle that is half way in, and grows without bound towards the
@@ -29,6 +34,9 @@ class StrandCollisions : public Component {
   bool debug = false;
 
   REFLECT(StrandCollisions, iterations, strength, debug)
+
+  /// The particles that collide, once playing has made them.
+  void OnDraw() const override;
 
  protected:
   void PushOut();
@@ -53,7 +61,9 @@ class HairCollisions final : public StrandCollisions {
  private:
   void OnCreated() override;
   void OnFixedStep() override;
-  std::span<HairStrandData> CollidingStrands() const override { return _hairSolver->Colliders(); }
+  std::span<HairStrandData> CollidingStrands() const override {
+    return _hairSolver ? _hairSolver->Colliders() : std::span<HairStrandData>();
+  }
 };
 
 /// For the single strand's solver beside it, against every collider that there is when it is created.

@@ -59,6 +59,18 @@ void ClothSolver::OnFrame() {
   UpdateMesh();
 }
 
+void ClothSolver::OnDraw() const {
+  if (!showConstraint) return;
+  for (const ClothParticle& particle : _particles) DebugDraw::Sphere(particle.pos, vertSize);
+  using Kind = ClothConstraint::ConstraintType;
+  for (const ClothConstraint& constraint : _constraints) {
+    const Color color = constraint.type == Kind::Bend    ? bendColor
+                        : constraint.type == Kind::Shear ? shearColor
+                                                         : structColor;
+    DebugDraw::Line(constraint.p1->pos, constraint.p2->pos, color);
+  }
+}
+
 void ClothSolver::Join(ClothConstraint::ConstraintType type, glm::ivec2 from, glm::ivec2 to) {
   const glm::ivec2 far = glm::max(from, to);
   if (far.x >= _xRes || far.y > yRes) return;

@@ -2,6 +2,7 @@
 
 #include "hair/physics/verlet.hpp"
 #include "hair/shapes/grid_from_points.hpp"
+#include "platform/editing/editable.hpp"
 
 namespace tresses {
 
@@ -22,7 +23,7 @@ struct ClothConstraint {
 };
 
 /// A sheet that hangs between two rows of handles, and follows them.
-class ClothSolver final : public Component {
+class ClothSolver final : public Component, public IEditable {
  public:
   Ref<MeshRenderer> meshFilter;
   /// Rows of quads from the start points to the end points.
@@ -43,6 +44,8 @@ class ClothSolver final : public Component {
   std::span<const ClothConstraint> Constraints() const { return _constraints; }
 
   void Check(const Checker& check) const override;
+  /// With `showConstraint`, once playing has made the particles.
+  void OnDraw() const override;
 
   REFLECT(ClothSolver, meshFilter, yRes, startPoints, endPoints, particleMass, stiffness, damping,
           constraintIterations, showConstraint, vertSize, bendColor, structColor, shearColor)

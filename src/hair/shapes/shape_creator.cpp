@@ -39,6 +39,13 @@ Routine ShapeCreator::Destroy(Ref<SceneObject> object) {
   if (object) tresses::Destroy(*object);
 }
 
+void ShapeCreator::OnDraw() const {
+  for (size_t i = 1; i < _vert.size(); ++i) {
+    if (_vert[i - 1] && _vert[i])
+      DebugDraw::Line(_vert[i - 1]->Position(), _vert[i]->Position(), DebugDraw::kBlue);
+  }
+}
+
 void ShapeCreator::Check(const Checker& check) const {
   check.That(_edgeloopAmount >= kCaps + 2, "_edgeloopAmount", "must be at least 4");
 }

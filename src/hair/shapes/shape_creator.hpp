@@ -1,11 +1,12 @@
 #pragma once
 
 #include "hair/bezier/grid_based_mesh_creator.hpp"
+#include "platform/editing/editable.hpp"
 
 namespace tresses {
 
 /// For designing a cross-section: the objects below it are the points of a ring round its forward axis.
-class ShapeCreator final : public Component {
+class ShapeCreator final : public Component, public IEditable {
  public:
   /// Half the length of the shape, in metres.
   float _radius = 1;
@@ -27,12 +28,15 @@ class ShapeCreator final : public Component {
   /// Destroys `object` in the next frame.
   Routine Destroy(Ref<SceneObject> object);
 
-  /// For authoring: a field was edited, so the next frame reads the ring.
-  void OnValidate() { validated = true; }
+  /// The next frame reads the ring.
+  void OnEdited() override { validated = true; }
+  bool RunsWhileEditing() const override { return true; }
+  /// The ring.
+  void OnDraw() const override;
   void Check(const Checker& check) const override;
 
   REFLECT(ShapeCreator, _radius, _vertexAmount, _edgeloopAmount, thicknessOffset, _shapeDegrees, _vertices,
-          _vertController, SaveShape, CreateCircle, OnValidate)
+          _vertController, SaveShape, CreateCircle)
 
  private:
   void OnCreated() override;
@@ -47,9 +51,11 @@ class ShapeCreator final : public Component {
 };
 
 /// Shows a creator's shape through the mesh renderer beside it.
-class CreatorMeshDisplay final : public Component {
+class CreatorMeshDisplay final : public Component, public IEditable {
  public:
   Ref<ShapeCreator> creator;
+
+  bool RunsWhileEditing() const override { return true; }
 
   REFLECT(CreatorMeshDisplay, creator)
 

@@ -18,17 +18,23 @@ const auto kNextCustomerSound = RequiredId<SfxClipConfig>("nextCustomer");
 /// Makes the button of its object leave the main menu for the salons.
 class IdleStartButtonView final : public Component {
  public:
+  /// Filled by `Reset`, or else when injected.
+  Optional<Ref<Button>> _button;
   Ref<CashUiWindow> cashUiWindow;
 
   void Construct(IIdleService& idleService, IFadeInService& fadeInService) {
     _idleService = &idleService;
-    Owner().Require<Button>().OnClick.Add(this, [this, &fadeInService] {
+    if (!_button) Reset();
+    _button->OnClick.Add(this, [this, &fadeInService] {
       fadeInService.TriggerFadeIn();
       Timer::Delay(kStartDelay, *this, [this] { Start(); });
     });
   }
 
-  REFLECT(IdleStartButtonView, cashUiWindow)
+  /// For authoring: takes the button beside it.
+  void Reset() { _button = Ref(Owner().Require<Button>()); }
+
+  REFLECT(IdleStartButtonView, _button, cashUiWindow, Reset)
 
  private:
   static constexpr float kStartDelay = 1;  // seconds behind the curtain
@@ -44,8 +50,12 @@ class IdleStartButtonView final : public Component {
 /// Makes the button of its object end the interlude.
 class IdleEndDayButtonView final : public Component {
  public:
+  /// Filled by `Reset`, or else when injected.
+  Optional<Ref<Button>> _button;
+
   void Construct(IIdleService& idleService, ISfxService& sfxService, IHapticFeedbackService& hapticsService) {
-    Owner().Require<Button>().OnClick.Add(this, [&] {
+    if (!_button) Reset();
+    _button->OnClick.Add(this, [&] {
       hapticsService.TriggerLightHaptics();
       sfxService.PlaySfx(kNextCustomerSound);
       idleService.EndIdle();
@@ -53,17 +63,27 @@ class IdleEndDayButtonView final : public Component {
     });
   }
 
-  REFLECT(IdleEndDayButtonView)
+  /// For authoring: takes the button beside it.
+  void Reset() { _button = Ref(Owner().Require<Button>()); }
+
+  REFLECT(IdleEndDayButtonView, _button, Reset)
 };
 
 /// Makes the button of its object open the map of the salons.
 class IdleMapButtonView final : public Component {
  public:
+  /// Filled by `Reset`, or else when injected.
+  Optional<Ref<Button>> _button;
+
   void Construct(IIdleSalonService& salonService) {
-    Owner().Require<Button>().OnClick.Add(this, [&] { salonService.OpenStaticWindow(); });
+    if (!_button) Reset();
+    _button->OnClick.Add(this, [&] { salonService.OpenStaticWindow(); });
   }
 
-  REFLECT(IdleMapButtonView)
+  /// For authoring: takes the button beside it.
+  void Reset() { _button = Ref(Owner().Require<Button>()); }
+
+  REFLECT(IdleMapButtonView, _button, Reset)
 };
 
 REGISTER_TYPE(IdleStartButtonView);

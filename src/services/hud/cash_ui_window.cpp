@@ -15,8 +15,8 @@ void CashUiWindow::Construct(IStagesService& stagesService, IComparisonService& 
   comparisonService.OnCashFlowFinished.Add(this, [this] { cash->SetTrigger("stop_bounce"); });
 }
 
-void CashUiWindow::Show() { ParentWindowOf(*this).Open(); }
+void CashUiWindow::Show() { OwnWindow().Open(); }
 
-void CashUiWindow::Hide() { ParentWindowOf(*this).Close(); }
+void CashUiWindow::Hide() { OwnWindow().Close(); }
 
 }  // namespace tresses

@@ -3,11 +3,12 @@
 #include "flow/comparison/comparison_service.hpp"
 #include "flow/stages/i_stages_service.hpp"
 #include "platform/animation/animator.hpp"
+#include "services/windows/window.hpp"
 
 namespace tresses {
 
 /// Keeps the window of its object, the gold balance, open in the main menu and on the result screen.
-class CashUiWindow final : public Component {
+class CashUiWindow final : public WindowPart {
  public:
   /// Has the triggers "start_bounce" and "stop_bounce".
   Ref<Animator> cash;
@@ -17,7 +18,7 @@ class CashUiWindow final : public Component {
   void Show();
   void Hide();
 
-  REFLECT(CashUiWindow, cash)
+  REFLECT_DERIVED(CashUiWindow, WindowPart, cash)
 };
 
 }  // namespace tresses

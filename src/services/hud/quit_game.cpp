@@ -8,14 +8,23 @@ namespace tresses {
 /// Makes the button of its object quit the game.
 class QuitGameButton final : public Component {
  public:
-  REFLECT(QuitGameButton)
+  /// Filled by `Reset`, or else when created.
+  Optional<Ref<Button>> _button;
+
+  /// For authoring: takes the button beside it.
+  void Reset() { _button = Ref(Owner().Require<Button>()); }
+
+  REFLECT(QuitGameButton, _button, Reset)
 
  private:
-  void OnCreated() override { Owner().Require<Button>().OnClick.Add(this, &Application::Quit); }
+  void OnCreated() override {
+    if (!_button) Reset();
+    _button->OnClick.Add(this, &Application::Quit);
+  }
 };
 
 /// Lets the back key open and close the window of its object.
-class QuitGameWindow final : public Component {
+class QuitGameWindow final : public WindowPart {
  public:
   /// While one of these is open the key is theirs.
   std::vector<Ref<Window>> blockingPopUps;
@@ -24,7 +33,7 @@ class QuitGameWindow final : public Component {
     playerControl.OnPhysicalButtonPressed.Add(this, &QuitGameWindow::OnKey);
   }
 
-  REFLECT(QuitGameWindow, blockingPopUps)
+  REFLECT_DERIVED(QuitGameWindow, WindowPart, blockingPopUps)
 
  private:
   void OnCreated() override {
@@ -37,7 +46,7 @@ class QuitGameWindow final : public Component {
     const auto isOpen = [](const Ref<Window>& popUp) { return popUp && popUp->IsOpened(); };
     if (key != EKey::Escape || std::any_of(blockingPopUps.begin(), blockingPopUps.end(), isOpen)) return;
     if (_popUpClosedInFrame == Time::Frame()) return;
-    Window& window = ParentWindowOf(*this);
+    Window& window = OwnWindow();
     if (window.IsOpened()) {
       window.Close();
     } else {

@@ -17,20 +17,20 @@ class GameplayWindow final : public Component {
 };
 
 /// Open while one kind of gameplay state is played.
-class GameplayStateWindow final : public Component {
+class GameplayStateWindow final : public WindowPart {
  public:
   EGameplayState state = EGameplayState::None;
 
   void Construct(IGameplayStatesService& gameplayStatesService) {
     gameplayStatesService.OnStateStarted.Add(this, [this](EGameplayState started) {
-      if (started == state) ParentWindowOf(*this).Open();
+      if (started == state) OwnWindow().Open();
     });
     gameplayStatesService.OnStateFinished.Add(this, [this](EGameplayState finished) {
-      if (finished == state) ParentWindowOf(*this).Close();
+      if (finished == state) OwnWindow().Close();
     });
   }
 
-  REFLECT(GameplayStateWindow, state)
+  REFLECT_DERIVED(GameplayStateWindow, WindowPart, state)
 };
 
 /// Open from a stage's finish, with either result, until the next is spawned.
@@ -45,16 +45,16 @@ class StageFinishedWindow final : public Component {
 };
 
 /// The same, after a failure only.
-class StageFailedWindow final : public Component {
+class StageFailedWindow final : public WindowPart {
  public:
   void Construct(IStagesService& stagesService) {
     stagesService.OnStageFinished.Add(this, [this](int /*stageId*/, bool success) {
-      if (!success) ParentWindowOf(*this).Open();
+      if (!success) OwnWindow().Open();
     });
-    stagesService.OnStageSpawned.Add(this, [this] { ParentWindowOf(*this).Close(); });
+    stagesService.OnStageSpawned.Add(this, [this] { OwnWindow().Close(); });
   }
 
-  REFLECT(StageFailedWindow)
+  REFLECT_DERIVED(StageFailedWindow, WindowPart)
 };
 
 REGISTER_TYPE(GameplayWindow);

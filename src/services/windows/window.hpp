@@ -50,4 +50,22 @@ class Window final : public Component {
 /// The nearest window on the component's object or above it; fails when there is none.
 Window& ParentWindowOf(const Component& component);
 
+/// A component that works the window of its object. The editor's reset stores the window; content stored
+/// without it finds it on first use.
+class WindowPart : public Component {
+ public:
+  Optional<Ref<Window>> _windowCached;
+
+  /// For authoring: takes the window.
+  void Reset() { _windowCached = Ref(ParentWindowOf(*this)); }
+
+  REFLECT(WindowPart, _windowCached, Reset)
+
+ protected:
+  Window& OwnWindow() {
+    if (!_windowCached) Reset();
+    return *_windowCached;
+  }
+};
+
 }  // namespace tresses

@@ -37,27 +37,32 @@ class WindowCloseButton final : public Component {
 /// Lets a hardware key click the button of its object while the window around it is open.
 class PhysicalButton final : public Component {
  public:
+  /// Filled by `Reset`, or else when injected.
+  Optional<Ref<Button>> _button;
+  Optional<Ref<Window>> _window;
   EKey triggerKey = EKey::Escape;
   /// Leaves the key to any window that covers the button. Windows hear a key from the bottom up, so only the
   /// top one of a stack answers.
   bool onlyOnTop = false;
 
   void Construct(IPlayerControlService& playerControl) {
-    _button = Owner().Require<Button>();
-    _window = ParentWindowOf(*this);
+    if (!_button || !_window) Reset();
     playerControl.OnPhysicalButtonPressed.Add(this, &PhysicalButton::OnKey);
   }
 
-  REFLECT(PhysicalButton, triggerKey, onlyOnTop)
+  /// For authoring: takes the button beside it and the window around it.
+  void Reset() {
+    _button = Ref(Owner().Require<Button>());
+    _window = Ref(ParentWindowOf(*this));
+  }
+
+  REFLECT(PhysicalButton, _button, _window, triggerKey, onlyOnTop, Reset)
 
  private:
   void OnKey(EKey key) {
     if (!_button->interactable || !_window->IsOpened() || key != triggerKey) return;
     if (!onlyOnTop || Ui::At(ScreenBoundsOf(Owner()).Center()) == &Owner()) _button->Click();
   }
-
-  Ref<Button> _button;
-  Ref<Window> _window;
 };
 
 REGISTER_TYPE(WindowOpenButton);

@@ -33,7 +33,7 @@ void ApplyPose(const BoneChain& bones, std::span<const Vec3> pose) {
 
 void BlendPoses(const BoneChain& bones, std::span<const Vec3> from, std::span<const Vec3> to, float t) {
   if (std::min(from.size(), to.size()) < bones.size()) return;
-  for (size_t i = 0; i < bones.size(); ++i) bones[i]->SetPosition(Lerp(from[i], to[i], t));
+  for (size_t i = 0; i < bones.size(); ++i) bones[i]->SetPosition(Lerp(from[i], to[i], Clamp01(t)));
 }
 
 void BoneByBonePlayer::PlayBoneByBone() {
@@ -50,6 +50,11 @@ void BoneByBonePlayer::MoveCurrentBone() {
     ++player->currentBone;
     player->MoveCurrentBone();
   });
+}
+
+void DrawPose(std::span<const Vec3> pose, Color color) {
+  constexpr float kRadius = 0.001f;  // metres
+  for (const Vec3 place : pose) DebugDraw::Sphere(place, kRadius, color);
 }
 
 }  // namespace tresses

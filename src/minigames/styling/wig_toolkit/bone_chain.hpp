@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/styling/wig_toolkit/wig_views.hpp"
+#include "platform/editing/debug_draw.hpp"
 
 // A pose is a place in the world for each bone.
 namespace tresses {
@@ -16,8 +17,11 @@ void RequirePose(const BoneChain& bones, std::span<const Vec3> pose);
 /// An empty pose, which is one that was never stored, moves nothing.
 void ApplyPose(const BoneChain& bones, std::span<const Vec3> pose);
 
-/// Nothing moves until both poses are stored for all the bones.
+/// Nothing moves until both poses are stored for all the bones. `t` is held within 0 to 1.
 void BlendPoses(const BoneChain& bones, std::span<const Vec3> from, std::span<const Vec3> to, float t);
+
+/// For the editor: a dot at each place of `pose`.
+void DrawPose(std::span<const Vec3> pose, Color color);
 
 /// Plays a chain into its final pose, each bone after the one before has arrived.
 class BoneByBonePlayer : public Component {

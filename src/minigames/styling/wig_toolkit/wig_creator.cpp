@@ -23,9 +23,14 @@ void WigCreator::ClearHair() {
   List().hairStrands.clear();
 }
 
-void WigCreator::OnValidate() {
+void WigCreator::OnEdited() {
   if (wigInitPositions && wigFinalPositions)
     BlendPoses(List().bones, wigInitPositions->positions, wigFinalPositions->positions, lerpValue);
+}
+
+void WigCreator::OnDraw() const {
+  if (wigInitPositions) DrawPose(wigInitPositions->positions, DebugDraw::kRed);
+  if (wigFinalPositions) DrawPose(wigFinalPositions->positions, DebugDraw::kGreen);
 }
 
 WigHairStrandList& WigCreator::List() {

@@ -2,6 +2,7 @@
 
 #include "minigames/styling/wig_toolkit/bone_chain.hpp"
 #include "minigames/styling/wig_toolkit/wig_positions_config.hpp"
+#include "platform/editing/editable.hpp"
 
 namespace tresses {
 
@@ -16,7 +17,7 @@ struct WigSpawningConstraintsConfig : Config {
 };
 
 /// For authoring a wig: stores two poses of a chain of bones, and dresses the chain with strands.
-class WigCreator final : public Component {
+class WigCreator final : public Component, public IEditable {
  public:
   /// The one beside it, unless given.
   Optional<Ref<WigHairStrandList>> hairStrandList;
@@ -37,12 +38,14 @@ class WigCreator final : public Component {
   /// Replaces the strands by one on each bone, and `hairFrequency` between each two.
   void SpawnHair();
   void ClearHair();
-  /// A field was edited: poses the bones by `lerpValue`.
-  void OnValidate();
+  /// Poses the bones by `lerpValue`.
+  void OnEdited() override;
+  /// Both poses.
+  void OnDraw() const override;
 
   REFLECT(WigCreator, hairStrandList, _rootBone, _config, _constraints, wigInitPositions, wigFinalPositions,
           lerpValue, spawnedHair, AddBonesToList, SaveWigInitPositions, SaveWigFinalPositions, MoveToInit,
-          MoveToFinal, SpawnHair, ClearHair, OnValidate)
+          MoveToFinal, SpawnHair, ClearHair)
 
  private:
   WigHairStrandList& List();

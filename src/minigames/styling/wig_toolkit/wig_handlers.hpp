@@ -2,6 +2,7 @@
 
 #include "minigames/styling/wig_toolkit/bone_chain.hpp"
 #include "minigames/styling/wig_toolkit/wig_positions_config.hpp"
+#include "platform/editing/editable.hpp"
 
 namespace tresses {
 
@@ -22,7 +23,7 @@ class WigMoveHandler final : public BoneByBonePlayer {
 };
 
 /// For trying out ways from one pose of a chain to another. It keeps both poses itself.
-class WigPositionHandler final : public BoneByBonePlayer {
+class WigPositionHandler final : public BoneByBonePlayer, public IEditable {
  public:
   Ref<SceneObject> rootBone;
   BoneChain bones;
@@ -49,6 +50,11 @@ class WigPositionHandler final : public BoneByBonePlayer {
   void StoreInitPositions() { boneInitPositions = PoseOf(bones); }
   void MoveToInit() { ApplyPose(bones, boneInitPositions); }
   void MoveToFinal() { ApplyPose(bones, boneFinalPositions); }
+
+  void OnDraw() const override {
+    DrawPose(boneInitPositions, DebugDraw::kRed);
+    DrawPose(boneFinalPositions, DebugDraw::kGreen);
+  }
 
   REFLECT_DERIVED(WigPositionHandler, BoneByBonePlayer, rootBone, bones, boneFinalPositions,
                   boneInitPositions, lerpValues, currentPosition, isUpdate, lerpSpacing, currentBone1,

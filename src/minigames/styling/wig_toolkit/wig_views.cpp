@@ -12,7 +12,7 @@ REGISTER_TYPE(WigView);
 
 void WigHairStrandAutoPosition::OnFrame() {
   if (!_previous || !_next) return;
-  lerpToPosition = Lerp(_previous->Position(), _next->Position(), lerpValue);
+  lerpToPosition = Lerp(_previous->Position(), _next->Position(), Clamp01(lerpValue));
   if (SqrLength(lerpToPosition - Owner().Position()) >= kTinyLength * kTinyLength)
     TweenPosition(Owner(), lerpToPosition, lerpTime);
 }
