@@ -1,6 +1,7 @@
 """Each final hair style's button icon and reference picture.
 
-All styles are shown on one customer in one colour, so that only the style tells the pictures apart.
+All styles are shown on one customer in one colour, so that only the style tells the pictures apart. The pictures
+that a customer holds up on her phone are hers: her own colour and clothes, or the style would read as a dye too.
 """
 import numpy as np
 
@@ -12,6 +13,12 @@ from models.hair import styles
 from portraits.studio import FROM_FRONT, portrait, reference
 
 ICON_SIZE = (192, 192)
+FLIP = next(style for style in styles.FINAL if style.id == "Poppy_Side_Flip")
+# A request's name, with the customer, hair colour, final style and view of the stage that makes it.
+PHONE_PICTURES = (
+    ("flip", "poppy", "copper", FLIP, FROM_FRONT),
+    ("v_cut", "sofia", "ocean", cuts.V_CUT.final, cuts.V_CUT.best_side),
+)
 
 
 def icon(style, yaw):
@@ -26,3 +33,7 @@ for final_style, view in [(style, FROM_FRONT) for style in styles.FINAL] + [(cut
     stem = CONTENT / "pictures" / final_style.model
     png.write(f"{stem}_icon.png", icon(final_style, view))
     reference(final_style, view).save(f"{stem}_reference.png", optimize=True)
+
+for request, customer, color, final_style, view in PHONE_PICTURES:
+    picture = reference(final_style, view, f"materials/hair/{color}.json", customer=f"models/customers/{customer}.glb")
+    picture.save(CONTENT / "pictures" / "hair" / "requests" / f"{request}.png", optimize=True)

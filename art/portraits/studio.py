@@ -60,8 +60,8 @@ def framed(subjects, size, yaw, bottom, head=figure.STANDING_HEAD):
     return photograph(subjects, large, target + direction(yaw, 4) * DISTANCE, target, fov).resize(size, Image.LANCZOS)
 
 
-def reference(style, yaw, material=MATERIAL, bottom=0.58, worn=()):
-    return printed(portrait(style, REFERENCE_SIZE, yaw, bottom, material, worn=worn))
+def reference(style, yaw, material=MATERIAL, bottom=0.58, worn=(), customer=CUSTOMER):
+    return printed(portrait(style, REFERENCE_SIZE, yaw, bottom, material, customer, worn))
 
 
 def printed(figure_picture):

@@ -13,6 +13,7 @@ namespace tresses {
 namespace {
 
 const auto kUnlockSound = RequiredId<SfxClipConfig>("StepUnlocked");
+constexpr float kLabelShrink = 1.25f;  ///< the progress label vanishes at a reveal of 1 / kLabelShrink
 
 void Bounce(SceneObject& object) {
   constexpr float kScale = 1.2f, kSeconds = 0.25f;
@@ -78,7 +79,8 @@ class FeatureUnlockWindow final : public Component {
     if (full && !std::exchange(_bouncePlayed, true)) Celebrate();
 
     _reveal = full ? Approach(_reveal, 1.0f, _config->animationSpeed) : 0;
-    progressLabel->Owner().SetLocalScale(1 - _reveal);
+    // The reveal eases towards 1 without reaching it, so the label is gone by four fifths of it, not a speck.
+    progressLabel->Owner().SetLocalScale(std::max(0.0f, 1 - kLabelShrink * _reveal));
     rayTransform->SetLocalScale(_reveal);
     buttonClaim->SetLocalScale(_reveal);
     featureUnlocked->color = descriptionLabel->color = kWhite.WithAlpha(_reveal);

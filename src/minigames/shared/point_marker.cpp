@@ -1,6 +1,7 @@
 #include "minigames/shared/point_marker.hpp"
 
 #include "platform/core/time.hpp"
+#include "platform/render/camera.hpp"
 
 namespace tresses {
 namespace {
@@ -9,6 +10,18 @@ constexpr float kFadeDelay = 1;  // seconds
 constexpr float kFadeAmount = 0;
 constexpr float kFadeSpeed = 8, kScaleSpeed = 8;  // per second
 constexpr float kStartingScaleFactor = 0.75f;
+// Of the cosine between the marker's face and the way to the camera: a marker lying on the hair where it
+// turns away would show as a sliver standing out of the outline, so it fades out between these.
+constexpr float kEdgeOnHidden = 0.15f, kEdgeOnShown = 0.35f;
+
+/// 1 for a marker that faces the camera, falling to 0 as it is seen edge-on.
+float FacingOpacity(const SceneObject& sprite) {
+  const Camera* camera = Camera::Main();
+  if (!camera) return 1;
+  const Vec3 toCamera = glm::normalize(camera->Owner().Position() - sprite.Position());
+  const float facing = std::abs(glm::dot(sprite.Forward(), toCamera));
+  return glm::smoothstep(kEdgeOnHidden, kEdgeOnShown, facing);
+}
 
 }  // namespace
 
@@ -29,16 +42,16 @@ bool PointMarker::Finish(bool success) {
 void PointMarker::Reopen() {
   isFinished = false;
   _spriteRenderer->sprite = _defaultSprite;
-  _spriteRenderer->color = kWhite;
+  _opacity = 1;
   _spriteTransform->SetLocalScale(_startingScale);
 }
 
 void PointMarker::OnFrame() {
   if (isFinished && Fades()) {
     _fadeTimer -= Time::Delta();
-    const float opacity = Approach(_spriteRenderer->color.a, _fadeTimer > 0 ? 1 : kFadeAmount, kFadeSpeed);
-    _spriteRenderer->color = kWhite.WithAlpha(opacity);
+    _opacity = Approach(_opacity, _fadeTimer > 0 ? 1 : kFadeAmount, kFadeSpeed);
   }
+  _spriteRenderer->color = kWhite.WithAlpha(_opacity * FacingOpacity(*_spriteTransform));
   const Vec3 scale = isFinished ? _finishedScale : _startingScale;
   _spriteTransform->SetLocalScale(Approach(_spriteTransform->LocalScale(), scale, kScaleSpeed));
 }

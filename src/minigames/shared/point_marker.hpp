@@ -28,6 +28,7 @@ class PointMarker : public Component {
 
   Asset<Texture> _defaultSprite;
   float _fadeTimer = 0;  ///< seconds left at full opacity
+  float _opacity = 1;    ///< of the fade after finishing, before the fade of a marker seen edge-on
   Vec3 _startingScale = kOne, _finishedScale = kOne;
 };
 

@@ -11,7 +11,9 @@ namespace tresses {
 namespace {
 
 constexpr Vec2 kMiddle{0.5f, 0.5f};
-constexpr Vec2 kPraisePosition{0.5f, 0.65f};
+// Counted from the bottom, and the praise animation lowers it by 250 units more: the praise lands on her
+// chest, clear of the chin in the closest close-ups.
+constexpr Vec2 kPraisePosition{0.5f, 0.55f};
 constexpr Vec2 kNoCashPosition{0.5f, 0.45f};
 constexpr float kLabelSeconds = 3;
 

@@ -87,7 +87,7 @@ def _desk():
         cabinets.fluted(plan, 30, 0.06, DESK_TOP - 0.05, "#8FE0D2"),
         gold(lying(shapes.slab(plan, 0.07, 0.002, 1))),
         gloss(top.moved(0, DESK_TOP - 0.055, 0), palette.WHITE),
-        gold(wall_decor.heart(0.17).moved(-0.26, 0.5, 0.256)),
+        gold(wall_decor.heart(0.17).moved(0.26, 0.5, 0.256)),  # away from the menu's map button, which it seemed to sit on
         at(things, y=DESK_TOP),
     ]
 

@@ -27,8 +27,12 @@ class HairCuttingWindow final : public Component {
     service.OnEnd.Add(this, &HairCuttingWindow::End);
   }
 
+  /// The hint goes a moment after the finger comes down, unless it has been lifted again by then.
   void FtueDisable() {
-    _gameplayStatesService->DelayInState(kHintLinger, [hint = firstLevelftue] { hint->SetActive(false); });
+    _dragging = true;
+    _gameplayStatesService->DelayInState(kHintLinger, [this] {
+      if (_dragging) firstLevelftue->SetActive(false);
+    });
   }
 
   REFLECT(HairCuttingWindow, _buttonCached, ftue, firstLevelftue, FtueDisable)
@@ -40,15 +44,25 @@ class HairCuttingWindow final : public Component {
 
   void Begin() {
     OfferFinish(false);
-    firstLevelftue->SetActive(_stagesService->CurrentStageId() <= _config->firstLevelId);
+    firstLevelftue->SetActive(IsFirstLevel());
     _service->HairPercent.Add(this, &HairCuttingWindow::GetPassPercent);
     _playerControlService->DragModule().OnDragStarted.Add(this, &HairCuttingWindow::FtueDisable);
+    _playerControlService->DragModule().OnDragEnded.Add(this, &HairCuttingWindow::FtueAgain);
   }
 
   void End() {
     _service->HairPercent.RemoveAll(this);
     _playerControlService->DragModule().OnDragStarted.RemoveAll(this);
+    _playerControlService->DragModule().OnDragEnded.RemoveAll(this);
   }
+
+  /// A new player who lets go before the line is cut is told again what to do.
+  void FtueAgain() {
+    _dragging = false;
+    if (IsFirstLevel()) firstLevelftue->SetActive(true);
+  }
+
+  bool IsFirstLevel() const { return _stagesService->CurrentStageId() <= _config->firstLevelId; }
 
   void GetPassPercent(float share) {
     if (share > _config->buttonThreshold) OfferFinish(true);
@@ -69,6 +83,7 @@ class HairCuttingWindow final : public Component {
   IStagesService* _stagesService = nullptr;
   IPlayerControlService* _playerControlService = nullptr;
   const HairCuttingConfig* _config = nullptr;
+  bool _dragging = false;  ///< the finger is down on the hair
 };
 
 REGISTER_TYPE(HairCuttingWindow);

@@ -181,6 +181,23 @@ TEST_F(CuttingTest, DotsCountOnceOfferTheButtonAndThenWinASecondLater) {
   EXPECT_FALSE(scissors);
 }
 
+TEST_F(CuttingTest, TheFirstStagesHintGoesWhileTheFingerIsDownAndComesBackWhenItIsLifted) {
+  Start();
+  const SceneObject& hint = At("Canvas/Cutting/Hints/FirstLevel");
+  EXPECT_TRUE(hint.IsActiveSelf());
+  host->Press(kThumb);
+  host->MoveTo(kThumb + Vec2(0.5f, 0) * kStickPixels);
+  host->Run(2.5f);
+  EXPECT_FALSE(hint.IsActiveSelf());
+  host->Release();
+  host->Step();
+  EXPECT_TRUE(hint.IsActiveSelf());
+
+  Push({0.5f, 0}, 1);
+  host->Run(2);
+  EXPECT_TRUE(hint.IsActiveSelf()) << "lifted before the hint went, it stays";
+}
+
 TEST_F(CuttingTest, NothingThatWasDelayedOutlivesTheState) {
   Patch(kStage, R"({"states": ["HairCutting", "HairExtensionPath"], "hairCuttingPathId": "Unknown"})");
   Patch("configs/gameplay_states.json", R"({"defaultEnterStateDelay": 0})");

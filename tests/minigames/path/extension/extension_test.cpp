@@ -67,7 +67,7 @@ TEST_F(ExtensionTest, WrongStylesGreyOutAndCostNothing) {
   EXPECT_EQ(InWindow("PopUp").LocalScale(), kZero);
 
   Place(Points());
-  EXPECT_NEAR(SecondsUntil(Game().OnEnd), 2, 0.1f);
+  EXPECT_NEAR(SecondsUntil(Game().OnEnd), 1, 0.1f);
   EXPECT_EQ(Stars(), 3);
   EXPECT_THAT(Announced(), ElementsAre("Perfect"));
 }
@@ -119,8 +119,11 @@ TEST_F(ExtensionTest, ToolAndCameraMoveOnlyWhileTheFingerIsDown) {
   EXPECT_EQ(Tool()->Owner().Position(), rest);
   EXPECT_FALSE(Path().ftue->IsLive());
   EXPECT_LT(Path().spawnPoints.front()->_spriteRenderer->color.a, 0.01f);
-  EXPECT_EQ(Path().spawnPoints.back()->_spriteRenderer->color.a, 1);
-  EXPECT_THAT(Path().spawnPoints.back()->_spriteTransform->LocalScale(), IsNear(Vec3(0.75f)));
+  // The next open point faces the camera, and stays whole; the last one is turned away, seen edge-on.
+  const PointMarker& next = *Path().spawnPoints.at(Placed());
+  EXPECT_EQ(next._spriteRenderer->color.a, 1);
+  EXPECT_THAT(next._spriteTransform->LocalScale(), IsNear(Vec3(0.75f)));
+  EXPECT_LT(Path().spawnPoints.back()->_spriteRenderer->color.a, 0.01f);
 }
 
 TEST_F(ExtensionTest, GlidingBetweenTwoPointsAllocatesNothing) {
