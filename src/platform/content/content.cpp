@@ -82,6 +82,17 @@ std::shared_ptr<AssetSlot> Content::ReadFileReference(const Reader& reader, std:
   return _files[key] = slot;
 }
 
+void Content::LoadReferenced(const std::vector<std::type_index>& types) {
+  for (size_t known = 0; known != _files.size();) {
+    known = _files.size();
+    std::vector<std::shared_ptr<AssetSlot>> slots;
+    for (const auto& [key, slot] : _files) {
+      if (std::find(types.begin(), types.end(), key.second) != types.end()) slots.push_back(slot);
+    }
+    for (const std::shared_ptr<AssetSlot>& slot : slots) slot->Value();
+  }
+}
+
 std::shared_ptr<AssetSlot> Content::ReadConfig(const Reader& reader, const std::type_info& expected) {
   return _pendingChecks ? LoadConfig(reader, expected) : LoadConfigTree(reader, expected);
 }
