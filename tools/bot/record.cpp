@@ -52,8 +52,7 @@ void Record::WatchStages(Container& services) {
     Shoot("seated");
   });
   customers.OnCustomerEndReaction.Add(this, [this] { Shoot("reaction", 1.2f); });
-  services.Resolve<IHairTyingService>().OnHairTyingPlayed.Add(this,
-                                                              [this] { Shoot("tying", 1.2f); });
+  services.Resolve<IHairTyingService>().OnHairTyingPlayed.Add(this, [this] { Shoot("tying", 1.2f); });
 }
 
 void Record::WatchStates(Container& services) {
@@ -83,8 +82,7 @@ void Record::WatchResults(Container& services) {
                                            [this](int rating) { Note(fmt::format("{} stars", rating)); });
   services.Resolve<IGoldService>().OnGoldAmountChanged.Add(
       this, [this](int gold) { Note(fmt::format("{} gold", gold)); });
-  services.Resolve<IComparisonService>().OnCashFlowStarted.Add(this,
-                                                               [this] { Shoot("coins"); });
+  services.Resolve<IComparisonService>().OnCashFlowStarted.Add(this, [this] { Shoot("coins"); });
 
   auto& unlock = services.Resolve<IFeatureUnlockService>();
   unlock.OnProgressChanged.Add(this, [this] { Shoot("unlock", 1.2f); });
@@ -103,8 +101,7 @@ void Record::WatchInterludes(Container& services) {
   });
   auto& narration = services.Resolve<IIdleNarrationService>();
   narration.OnDialogueStarted.Add(this, [this] { Shoot("dialogue", 1.2f); });
-  services.Resolve<IIdleSalonService>().OnSalonNameChanged.Add(this,
-                                                               [this] { Shoot("sign", 1.7f); });
+  services.Resolve<IIdleSalonService>().OnSalonNameChanged.Add(this, [this] { Shoot("sign", 1.7f); });
   services.Resolve<IIdleSalonUpgradesService>().OnUpgradePurchased.Add(this, [this] {
     NoteProgress("decoration bought");
     Shoot("purchase", 0.3f);
@@ -113,8 +110,8 @@ void Record::WatchInterludes(Container& services) {
     ++_salonsCompleted;
     NoteProgress("salon completed");
   });
-  services.Resolve<IIdleAscensionService>().OnAscesionStarted.Add(
-      this, [this] { Shoot("lock_burst", 1.1f); });
+  services.Resolve<IIdleAscensionService>().OnAscesionStarted.Add(this,
+                                                                  [this] { Shoot("lock_burst", 1.1f); });
   auto& salons = services.Resolve<IIdleSalonSaveService>();
   const auto countUnlocked = [this, &salons] {
     _salonsUnlocked = 0;

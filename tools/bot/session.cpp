@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "platform/scene/scenes.hpp"
-#include "support/allocation_counter.hpp"
 #include "services/windows/window.hpp"
+#include "support/allocation_counter.hpp"
 
 namespace tresses::bot {
 namespace {
