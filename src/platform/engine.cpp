@@ -2,13 +2,17 @@
 
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/content/content.hpp"
 #include "platform/core/random.hpp"
 #include "platform/host/application.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/physics/taps.hpp"
 #include "platform/project.hpp"
+#include "platform/render/mesh.hpp"
+#include "platform/render/model/model.hpp"
 #include "platform/render/particles/particle_system.hpp"
 #include "platform/render/properties.hpp"
+#include "platform/scene/blueprint.hpp"
 #include "platform/scene/layers.hpp"
 #include "platform/scene/routines.hpp"
 #include "platform/scene/scenes.hpp"
@@ -18,6 +22,22 @@
 #include "platform/ui/ui.hpp"
 
 namespace tresses {
+namespace {
+
+/// Templates and models load on first use, which takes milliseconds. A scene's load also takes every one
+/// that content loaded so far refers to, so that play never waits for one. The first scene is left out, so
+/// that the first picture comes at once.
+class ScenePreloader final : public Object {
+ public:
+  explicit ScenePreloader(const std::string& firstScene) {
+    Scenes::OnLoaded().Add(this, [firstScene](const std::string& scene) {
+      if (scene != firstScene)
+        Content::Get().LoadReferenced({typeid(Blueprint), typeid(Model), typeid(Mesh)});
+    });
+  }
+};
+
+}  // namespace
 
 /// Each may use those above it, from its start to its end. The scenes come last, so they end first.
 struct Engine::Systems {
@@ -32,7 +52,8 @@ struct Engine::Systems {
   Content content{options.contentFolders};
   Asset<ProjectConfig> project = LoadAsset<ProjectConfig>(ProjectConfig::kPath);
   Layers layers{project->layers, project->tags};
-  Store store{options.dataFolder.empty() ? nullptr : OpenSaveFolder(options.dataFolder)};
+  Store store{options.dataFolder.empty() ? nullptr : OpenSaveFolder(options.dataFolder),
+              options.savesInBackground};
   OfflineSdk sdk{*project->sdk};
   Physics physics{project->gravity};
   Tweens tweens;
@@ -41,6 +62,7 @@ struct Engine::Systems {
   Ui ui;
   World world;
   Scenes scenes{project->scenes};
+  ScenePreloader preloader{project->scenes.empty() ? "" : project->scenes.front().name};
 };
 
 Engine::Engine(const EngineOptions& options, IDevice& device)

@@ -1,6 +1,9 @@
 #include "bot/photographer.hpp"
 
+#include <chrono>
 #include <fstream>
+
+#include <GLES3/gl3.h>
 
 #include "platform/core/time.hpp"
 
@@ -19,7 +22,11 @@ void Photographer::Shoot(std::string name, float delay) {
 
 void Photographer::AfterFrame() {
   if (_options.render) {
+    const auto start = std::chrono::steady_clock::now();
     Backend().DrawFrame();
+    glFinish();
+    const std::chrono::duration<float, std::milli> drawing = std::chrono::steady_clock::now() - start;
+    _drawMilliseconds.push_back(drawing.count());
     _window->Present();
     NoteCost();
   }

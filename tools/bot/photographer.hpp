@@ -23,6 +23,8 @@ class Photographer {
 
   /// The most that any drawn frame cost; none when nothing is drawn.
   const std::optional<RenderStats>& Peak() const { return _peak; }
+  /// Milliseconds of wall time to draw each frame to its end, when every frame is drawn.
+  const std::vector<float>& DrawMilliseconds() const { return _drawMilliseconds; }
 
  private:
   struct Shot {
@@ -40,6 +42,7 @@ class Photographer {
   std::vector<Shot> _due;
   int _taken = 0;
   std::optional<RenderStats> _peak;
+  std::vector<float> _drawMilliseconds;
 };
 
 }  // namespace tresses::bot

@@ -42,7 +42,10 @@ void Record::Watch(Container& services) {
   WatchResults(services);
   WatchInterludes(services);
   for (const Ref<Window>& window : Scenes::FindAll<Window>()) {
-    window->Opened.Add(this, [this, id = window->id] { ++_windowsOpened[id]; });
+    window->Opened.Add(this, [this, id = window->id] {
+      _reacted = true;
+      ++_windowsOpened[id];
+    });
   }
 }
 
@@ -52,31 +55,32 @@ void Record::WatchStages(Container& services) {
   stages.OnStageStarted.Add(this, [this](int id) { Note(fmt::format("stage {} started", id)); });
 
   auto& customers = services.Resolve<ICustomersService>();
-  customers.OnCustomerSpawned.Add(this, [this] { _photographer.Shoot("arrival", 1.5f); });
+  customers.OnCustomerSpawned.Add(this, [this] { Shoot("arrival", 1.5f); });
   customers.OnCustomerSatDown.Add(this, [this] {
     Note("sat down");
-    _photographer.Shoot("seated");
+    Shoot("seated");
   });
-  customers.OnCustomerEndReaction.Add(this, [this] { _photographer.Shoot("reaction", 1.2f); });
-  services.Resolve<IHairTyingService>().OnHairTyingPlayed.Add(this,
-                                                              [this] { _photographer.Shoot("tying", 1.2f); });
+  customers.OnCustomerEndReaction.Add(this, [this] { Shoot("reaction", 1.2f); });
+  services.Resolve<IHairTyingService>().OnHairTyingPlayed.Add(this, [this] { Shoot("tying", 1.2f); });
 }
 
 void Record::WatchStates(Container& services) {
   auto& states = services.Resolve<IGameplayStatesService>();
   states.OnStateStarted.Add(this, [this](EGameplayState state) {
     Note(fmt::format("{} started", EnumName(state)));
-    _photographer.Shoot(std::string(EnumName(state)), 1);
+    Shoot(std::string(EnumName(state)), 1);
   });
   states.OnStateFinished.Add(this, [this](EGameplayState state, bool won) {
+    _reacted = true;
     _statesWon[std::string(EnumName(state))] += won;
     NoteProgress(fmt::format("{} finished", EnumName(state)));
-    _photographer.Shoot(fmt::format("{}_finished", EnumName(state)), 0.4f);
+    Shoot(fmt::format("{}_finished", EnumName(state)), 0.4f);
     Timer::Delay(0, *this, [this] { ReadPraise(); });
   });
 }
 
 void Record::ReadPraise() {
+  _reacted = true;
   const auto labels = Scenes::FindAll<AnnouncementLabel>();
   if (!labels.empty()) ++_praise[labels.back()->Owner().GetInChildren<Label>()->text];
 }
@@ -87,11 +91,10 @@ void Record::WatchResults(Container& services) {
                                            [this](int rating) { Note(fmt::format("{} stars", rating)); });
   services.Resolve<IGoldService>().OnGoldAmountChanged.Add(
       this, [this](int gold) { Note(fmt::format("{} gold", gold)); });
-  services.Resolve<IComparisonService>().OnCashFlowStarted.Add(this,
-                                                               [this] { _photographer.Shoot("coins"); });
+  services.Resolve<IComparisonService>().OnCashFlowStarted.Add(this, [this] { Shoot("coins"); });
 
   auto& unlock = services.Resolve<IFeatureUnlockService>();
-  unlock.OnProgressChanged.Add(this, [this] { _photographer.Shoot("unlock", 1.2f); });
+  unlock.OnProgressChanged.Add(this, [this] { Shoot("unlock", 1.2f); });
   unlock.OnShowUnlockFinished.Add(this, [this, &stars] {
     _stars.push_back(stars.AmountCollectedOnStage());
     NoteProgress("stage finished");
@@ -106,19 +109,18 @@ void Record::WatchInterludes(Container& services) {
     NoteProgress("interlude ended");
   });
   auto& narration = services.Resolve<IIdleNarrationService>();
-  narration.OnDialogueStarted.Add(this, [this] { _photographer.Shoot("dialogue", 1.2f); });
-  services.Resolve<IIdleSalonService>().OnSalonNameChanged.Add(this,
-                                                               [this] { _photographer.Shoot("sign", 1.7f); });
+  narration.OnDialogueStarted.Add(this, [this] { Shoot("dialogue", 1.2f); });
+  services.Resolve<IIdleSalonService>().OnSalonNameChanged.Add(this, [this] { Shoot("sign", 1.7f); });
   services.Resolve<IIdleSalonUpgradesService>().OnUpgradePurchased.Add(this, [this] {
     NoteProgress("decoration bought");
-    _photographer.Shoot("purchase", 0.3f);
+    Shoot("purchase", 0.3f);
   });
   services.Resolve<IIdleAscensionNarrationService>().OnSalonProgressCompleted.Add(this, [this] {
     ++_salonsCompleted;
     NoteProgress("salon completed");
   });
-  services.Resolve<IIdleAscensionService>().OnAscesionStarted.Add(
-      this, [this] { _photographer.Shoot("lock_burst", 1.1f); });
+  services.Resolve<IIdleAscensionService>().OnAscesionStarted.Add(this,
+                                                                  [this] { Shoot("lock_burst", 1.1f); });
   auto& salons = services.Resolve<IIdleSalonSaveService>();
   const auto countUnlocked = [this, &salons] {
     _salonsUnlocked = 0;
@@ -128,7 +130,13 @@ void Record::WatchInterludes(Container& services) {
   salons.OnDataSaved.Add(this, countUnlocked);
 }
 
+void Record::Shoot(std::string name, float delay) {
+  _reacted = true;
+  _photographer.Shoot(std::move(name), delay);
+}
+
 void Record::Note(std::string event) {
+  _reacted = true;
   for (const char byte : fmt::format("{} in {};", event, _logicMilliseconds.size())) {
     _digest = (_digest ^ static_cast<uint8_t>(byte)) * 0x100000001b3;
   }
@@ -140,7 +148,9 @@ void Record::NoteProgress(std::string event) {
   Note(std::move(event));
 }
 
-void Record::AddFrame(float gameSeconds, double logicMilliseconds) {
+void Record::AddFrame(float gameSeconds, double logicMilliseconds, const FrameWork& work) {
+  _allocatingFrames += work.allocations > 0 && work.objectsCreated == 0 && !_reacted;
+  _reacted = false;
   _gameSeconds += gameSeconds;
   _logicMilliseconds.push_back(static_cast<float>(logicMilliseconds));
   if (!_sceneLoadedThisFrame)
@@ -148,8 +158,7 @@ void Record::AddFrame(float gameSeconds, double logicMilliseconds) {
   _sceneLoadedThisFrame = false;
 }
 
-double Record::LogicPercentile(double share) const {
-  std::vector<float> times = _logicMilliseconds;
+double Record::Percentile(std::vector<float> times, double share) {
   const auto place = times.begin() + static_cast<ptrdiff_t>(share * (times.size() - 1));
   std::nth_element(times.begin(), place, times.end());
   return Rounded(*place);
@@ -169,9 +178,10 @@ Json Record::Report(double wallSeconds) const {
   report["frames"] = static_cast<int64_t>(_logicMilliseconds.size());
   report["game_seconds"] = Rounded(_gameSeconds);
   report["wall_seconds"] = Rounded(wallSeconds);
-  report["logic_ms_p50"] = LogicPercentile(0.5);
-  report["logic_ms_p99"] = LogicPercentile(0.99);
+  report["logic_ms_p50"] = Percentile(_logicMilliseconds, 0.5);
+  report["logic_ms_p99"] = Percentile(_logicMilliseconds, 0.99);
   report["logic_ms_max"] = Rounded(_slowestLogicMilliseconds);
+  report["allocating_frames"] = _allocatingFrames;
   report["live_objects"] = static_cast<int64_t>(Object::LiveCount());
   report["subscriptions"] = HandlerList::HeldCount();
   report["resident_mb"] = PeakResidentMegabytes();
@@ -179,6 +189,8 @@ Json Record::Report(double wallSeconds) const {
     report["max_draw_calls"] = static_cast<int64_t>(peak->drawCalls);
     report["max_triangles"] = static_cast<int64_t>(peak->triangles);
   }
+  if (!_photographer.DrawMilliseconds().empty())
+    report["draw_ms_p50"] = Percentile(_photographer.DrawMilliseconds(), 0.5);
   report["digest"] = fmt::format("{:016x}", _digest);
   return report;
 }

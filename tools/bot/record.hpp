@@ -16,7 +16,12 @@ class Record : public Object {
 
   /// Listens to a game whose services have just been built.
   void Watch(Container& services);
-  void AddFrame(float gameSeconds, double logicMilliseconds);
+  /// What a frame did besides taking time.
+  struct FrameWork {
+    size_t allocations = 0;
+    uint64_t objectsCreated = 0;
+  };
+  void AddFrame(float gameSeconds, double logicMilliseconds, const FrameWork& work);
   /// Leaves the frame in which a scene finishes loading out of the slowest frame.
   void NoteSceneLoad() { _sceneLoadedThisFrame = true; }
 
@@ -38,7 +43,8 @@ class Record : public Object {
   /// Adds an event, and the frame in which it came, to the digest.
   void Note(std::string event);
   void NoteProgress(std::string event);
-  double LogicPercentile(double share) const;
+  void Shoot(std::string name, float delay = 0);
+  static double Percentile(std::vector<float> times, double share);
 
   Photographer& _photographer;
   std::vector<int> _stars;
@@ -49,6 +55,10 @@ class Record : public Object {
   std::vector<float> _logicMilliseconds;  ///< of each frame
   double _slowestLogicMilliseconds = 0;   ///< of a frame that loaded no scene
   bool _sceneLoadedThisFrame = false;
+  /// The record's own handlers ran this frame: what they allocate is not the game's.
+  bool _reacted = false;
+  /// Frames that allocated though they made no object and the record did not react to them.
+  int _allocatingFrames = 0;
   double _gameSeconds = 0;
   double _lastProgressTime = 0;
   std::string _lastEvent = "the launch";

@@ -4,6 +4,7 @@
 
 #include "platform/scene/scenes.hpp"
 #include "services/windows/window.hpp"
+#include "support/allocation_counter.hpp"
 
 namespace tresses::bot {
 namespace {
@@ -33,10 +34,13 @@ void Session::Launch() {
 }
 
 void Session::Step() {
+  const size_t allocations = AllocationCount();
+  const uint64_t created = Object::CreatedCount();
   const auto start = std::chrono::steady_clock::now();
   _host->Step();
   const std::chrono::duration<double, std::milli> logic = std::chrono::steady_clock::now() - start;
-  _record.AddFrame(_host->frameSeconds, logic.count());
+  _record.AddFrame(_host->frameSeconds, logic.count(),
+                   {AllocationCount() - allocations, Object::CreatedCount() - created});
   _photographer.AfterFrame();
 
   if (Log::ErrorCount() > 0) Fail("the game logged an error {}", Whereabouts());

@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "platform/content/config.hpp"
 #include "platform/core/scoped.hpp"
@@ -51,11 +50,16 @@ bool Content::Exists(std::string_view path) { return !Get().Locate(path).empty()
 std::string Content::ReadFile(std::string_view path) {
   const fs::path location = Get().Locate(path);
   if (location.empty()) throw ContentError(FileOf(path), "", "there is no such file");
-  std::ifstream file(location, std::ios::binary);
+  std::ifstream file(location, std::ios::binary | std::ios::ate);
   if (!file) throw ContentError(FileOf(path), "", "the file cannot be read");
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
+  // In one read of the known size: copying through a string stream cost a fifth of loading a model.
+  const std::streamoff size = file.tellg();
+  if (size < 0) throw ContentError(FileOf(path), "", "the file cannot be read");
+  std::string bytes(static_cast<size_t>(size), '\0');
+  file.seekg(0);
+  if (!file.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+    throw ContentError(FileOf(path), "", "the file cannot be read");
+  return bytes;
 }
 
 Json Content::ReadJson(std::string_view path) {
@@ -80,6 +84,17 @@ std::shared_ptr<AssetSlot> Content::ReadFileReference(const Reader& reader, std:
   const auto slot = std::make_shared<AssetSlot>(reader.Text(), loader);
   if (IsAuditing()) Audit([slot] { slot->Value(); });
   return _files[key] = slot;
+}
+
+void Content::LoadReferenced(const std::vector<std::type_index>& types) {
+  for (size_t known = 0; known != _files.size();) {
+    known = _files.size();
+    std::vector<std::shared_ptr<AssetSlot>> slots;
+    for (const auto& [key, slot] : _files) {
+      if (std::find(types.begin(), types.end(), key.second) != types.end()) slots.push_back(slot);
+    }
+    for (const std::shared_ptr<AssetSlot>& slot : slots) slot->Value();
+  }
 }
 
 std::shared_ptr<AssetSlot> Content::ReadConfig(const Reader& reader, const std::type_info& expected) {

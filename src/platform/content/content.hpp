@@ -32,6 +32,8 @@ class Content : public Ambient<Content> {
   std::shared_ptr<AssetSlot> ReadFileReference(const Reader& reader, std::type_index type,
                                                AssetSlot::Loader loader);
   static Json WriteReference(AssetSlot* slot);
+  /// Loads every file of these types that loaded content refers to, and so on, so that play need not.
+  void LoadReferenced(const std::vector<std::type_index>& types);
 
   /// While all content is being checked, work that play would put off until first use is queued here.
   bool IsAuditing() const { return _audit != nullptr; }

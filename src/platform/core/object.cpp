@@ -8,6 +8,7 @@ namespace {
 struct Slots {
   std::vector<uint32_t> generations;
   std::vector<uint32_t> free;
+  uint64_t created = 0;
 };
 
 /// Never destroyed: class-wide events and references ask about handles while the process exits.
@@ -20,6 +21,7 @@ Slots& AllSlots() {
 
 Object::Object() {
   Slots& slots = AllSlots();
+  ++slots.created;
   if (slots.free.empty()) {
     slots.free.push_back(static_cast<uint32_t>(slots.generations.size()));
     slots.generations.push_back(1);
@@ -37,6 +39,8 @@ Object::~Object() {
   if (++slots.generations[_handle.slot] == 0) slots.generations[_handle.slot] = 1;
   slots.free.push_back(_handle.slot);
 }
+
+uint64_t Object::CreatedCount() { return AllSlots().created; }
 
 size_t Object::LiveCount() { return AllSlots().generations.size() - AllSlots().free.size(); }
 

@@ -31,6 +31,8 @@ class Object {
 
   /// How many objects the process holds, for finding leaks.
   static size_t LiveCount();
+  /// How many objects the process has ever made: a frame that makes none should allocate nothing.
+  static uint64_t CreatedCount();
 
  private:
   Handle _handle;

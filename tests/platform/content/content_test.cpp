@@ -1,5 +1,6 @@
 #include "platform/audit.hpp"
 #include "platform/content/curve.hpp"
+#include "platform/scene/blueprint.hpp"
 #include "platform/scene/layers.hpp"
 #include "support/game_test.hpp"
 
@@ -87,6 +88,20 @@ TEST_F(ContentTest, TemplatesNestWithOverridesAndLinkWithinTheirOwnCopy) {
   EXPECT_EQ(left.next->plate->layer, Layers::Named("Hair"));
   EXPECT_EQ(table.Find("Left")->LocalScale(), Vec3(2));
   EXPECT_EQ(table.Find("Dish/Leaf")->Get<Garnish>(), nullptr);
+}
+
+TEST_F(ContentTest, LoadingWhatIsReferencedTakesTemplatesWithinTemplates) {
+  content.Write("leaf.json", R"({"name": "Leaf"})");
+  content.Write("dish.json", R"({"name": "Dish", "components": {"Garnish": {"plate": "."}},
+      "children": [{"template": "leaf.json"}]})");
+  content.Write("a.json", R"({"$type": "Sundae", "garnish": "dish.json"})");
+  const Asset<Sundae> sundae = LoadAsset<Sundae>("a.json");
+
+  Content::Get().LoadReferenced({typeid(Blueprint)});
+  for (const char* file : {"leaf.json", "dish.json"}) std::filesystem::remove(content.Path() / file);
+
+  const Garnish& dish = Instantiate<Garnish>(sundae->garnish);
+  EXPECT_NE(dish.Owner().Find("Leaf"), nullptr);
 }
 
 TEST(ContentAuditTest, ReportsEachFaultOnOneLineWithFileFieldAndReason) {

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "platform/core/log.hpp"
 #include "platform/host/application.hpp"
 
 namespace tresses {
@@ -48,6 +49,8 @@ void SdlHost::RunFrame() {
   _engine.Step(_pacer.BeginFrame(FramePacer::Clock::now(), Application::TargetFrameRate()));
   _backend.DrawFrame();
   _device.window.Present();
+  if (!_presented) Log::Info("the first picture is on the screen");
+  _presented = true;
   std::this_thread::sleep_until(_pacer.NextFrameDue());
 }
 

@@ -30,6 +30,7 @@ class SdlHost {
   SdlInput _input;
   FramePacer _pacer{FramePacer::Clock::now()};
   bool _minimised = false;
+  bool _presented = false;  ///< for the log, which says when the first picture is
 };
 
 }  // namespace tresses
