@@ -52,8 +52,7 @@ struct Engine::Systems {
   Content content{options.contentFolders};
   Asset<ProjectConfig> project = LoadAsset<ProjectConfig>(ProjectConfig::kPath);
   Layers layers{project->layers, project->tags};
-  Store store{options.dataFolder.empty() ? nullptr : OpenSaveFolder(options.dataFolder),
-              options.savesInBackground};
+  Store store{options.dataFolder.empty() ? nullptr : OpenSaveFolder(options.dataFolder)};
   OfflineSdk sdk{*project->sdk};
   Physics physics{project->gravity};
   Tweens tweens;

@@ -16,9 +16,6 @@ struct EngineOptions {
   /// Where progress is kept; nowhere when empty.
   std::filesystem::path dataFolder;
   uint64_t seed = 0;
-  /// Writes progress on a thread of its own, so that no frame waits for the disk. Off in the browser, which
-  /// has no threads, and in tests, which read the save after a frame.
-  bool savesInBackground = false;
 };
 
 /// The simulation: every system that a game runs on, and the order of a frame. It needs no window, GL or

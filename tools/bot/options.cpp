@@ -43,8 +43,6 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
   options.screenSize = ParseSize(size).value_or(options.screenSize);
   options.shotsFolder = shotsFolder;
   options.engine.dataFolder = dataFolder;
-  // As the game does, so that its frames are timed as they are played.
-  options.engine.savesInBackground = true;
   options.engine.contentFolders = ContentFolders();
   options.engine.contentFolders.insert(options.engine.contentFolders.begin(), contentFolders.begin(),
                                        contentFolders.end());

@@ -36,7 +36,6 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
 
   options.windowSize = ParseSize(size).value_or(options.windowSize);
   options.engine.contentFolders = ContentFolders(contentFolder);
-  options.engine.savesInBackground = true;
   // Checking content must work beside a running game, and leave no trace.
   if (!options.checkContent)
     options.engine.dataFolder = dataFolder.empty() ? UserDataFolder().string() : dataFolder;
