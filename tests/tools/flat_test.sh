@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Over 200 stages the game holds no more objects, subscriptions or memory than over 40: flat_test.sh TRESSES_BOT
+# Over many stages the game holds no more objects, subscriptions or memory than over a few:
+#   flat_test.sh TRESSES_BOT FEW MANY
 set -euo pipefail
 # field NAME REPORT: that number of the report
 field() { grep -oE "\"$1\":[0-9]+" <<<"$2" | cut -d: -f2; }
-short=$("$1" --stages 40 --fps 20)
-long=$("$1" --stages 200 --fps 20)
+short=$("$1" --stages "$2" --fps 20)
+long=$("$1" --stages "$3" --fps 20)
 for name in live_objects subscriptions; do
   (($(field $name "$long") <= $(field $name "$short") * 102 / 100)) || { echo "$name grew: $short / $long" >&2; exit 1; }
 done
