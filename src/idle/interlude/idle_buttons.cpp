@@ -4,11 +4,11 @@
 #include "idle/salons/i_idle_salon_service.hpp"
 #include "idle/saves/idle_prefs_strings.hpp"
 #include "platform/store/store.hpp"
-#include "platform/ui/controls/button.hpp"
 #include "services/audio/audio_installer.hpp"
 #include "services/audio/i_sfx_service.hpp"
 #include "services/haptics/i_haptic_feedback_service.hpp"
 #include "services/hud/cash_ui_window.hpp"
+#include "services/windows/window.hpp"
 
 namespace tresses {
 namespace {
@@ -16,25 +16,19 @@ namespace {
 const auto kNextCustomerSound = RequiredId<SfxClipConfig>("nextCustomer");
 
 /// Makes the button of its object leave the main menu for the salons.
-class IdleStartButtonView final : public Component {
+class IdleStartButtonView final : public ButtonPart {
  public:
-  /// Filled by `Reset`, or else when injected.
-  Optional<Ref<Button>> _button;
   Ref<CashUiWindow> cashUiWindow;
 
   void Construct(IIdleService& idleService, IFadeInService& fadeInService) {
     _idleService = &idleService;
-    if (!_button) Reset();
-    _button->OnClick.Add(this, [this, &fadeInService] {
+    OwnButton().OnClick.Add(this, [this, &fadeInService] {
       fadeInService.TriggerFadeIn();
       Timer::Delay(kStartDelay, *this, [this] { Start(); });
     });
   }
 
-  /// For authoring: takes the button beside it.
-  void Reset() { _button = Ref(Owner().Require<Button>()); }
-
-  REFLECT(IdleStartButtonView, _button, cashUiWindow, Reset)
+  REFLECT_DERIVED(IdleStartButtonView, ButtonPart, cashUiWindow)
 
  private:
   static constexpr float kStartDelay = 1;  // seconds behind the curtain
@@ -48,14 +42,10 @@ class IdleStartButtonView final : public Component {
 };
 
 /// Makes the button of its object end the interlude.
-class IdleEndDayButtonView final : public Component {
+class IdleEndDayButtonView final : public ButtonPart {
  public:
-  /// Filled by `Reset`, or else when injected.
-  Optional<Ref<Button>> _button;
-
   void Construct(IIdleService& idleService, ISfxService& sfxService, IHapticFeedbackService& hapticsService) {
-    if (!_button) Reset();
-    _button->OnClick.Add(this, [&] {
+    OwnButton().OnClick.Add(this, [&] {
       hapticsService.TriggerLightHaptics();
       sfxService.PlaySfx(kNextCustomerSound);
       idleService.EndIdle();
@@ -63,27 +53,17 @@ class IdleEndDayButtonView final : public Component {
     });
   }
 
-  /// For authoring: takes the button beside it.
-  void Reset() { _button = Ref(Owner().Require<Button>()); }
-
-  REFLECT(IdleEndDayButtonView, _button, Reset)
+  REFLECT_DERIVED(IdleEndDayButtonView, ButtonPart)
 };
 
 /// Makes the button of its object open the map of the salons.
-class IdleMapButtonView final : public Component {
+class IdleMapButtonView final : public ButtonPart {
  public:
-  /// Filled by `Reset`, or else when injected.
-  Optional<Ref<Button>> _button;
-
   void Construct(IIdleSalonService& salonService) {
-    if (!_button) Reset();
-    _button->OnClick.Add(this, [&] { salonService.OpenStaticWindow(); });
+    OwnButton().OnClick.Add(this, [&] { salonService.OpenStaticWindow(); });
   }
 
-  /// For authoring: takes the button beside it.
-  void Reset() { _button = Ref(Owner().Require<Button>()); }
-
-  REFLECT(IdleMapButtonView, _button, Reset)
+  REFLECT_DERIVED(IdleMapButtonView, ButtonPart)
 };
 
 REGISTER_TYPE(IdleStartButtonView);

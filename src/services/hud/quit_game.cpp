@@ -6,21 +6,12 @@
 namespace tresses {
 
 /// Makes the button of its object quit the game.
-class QuitGameButton final : public Component {
+class QuitGameButton final : public ButtonPart {
  public:
-  /// Filled by `Reset`, or else when created.
-  Optional<Ref<Button>> _button;
-
-  /// For authoring: takes the button beside it.
-  void Reset() { _button = Ref(Owner().Require<Button>()); }
-
-  REFLECT(QuitGameButton, _button, Reset)
+  REFLECT_DERIVED(QuitGameButton, ButtonPart)
 
  private:
-  void OnCreated() override {
-    if (!_button) Reset();
-    _button->OnClick.Add(this, &Application::Quit);
-  }
+  void OnCreated() override { OwnButton().OnClick.Add(this, &Application::Quit); }
 };
 
 /// Lets the back key open and close the window of its object.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/ui/controls/button.hpp"
 #include "platform/ui/element.hpp"
 
 namespace tresses {
@@ -65,6 +66,23 @@ class WindowPart : public Component {
   Window& OwnWindow() {
     if (!_windowCached) Reset();
     return *_windowCached;
+  }
+};
+
+/// A component that works the button of its object, found as the window of a `WindowPart` is.
+class ButtonPart : public Component {
+ public:
+  Optional<Ref<Button>> _button;
+
+  /// For authoring: takes the button beside it.
+  void Reset() { _button = Ref(Owner().Require<Button>()); }
+
+  REFLECT(ButtonPart, _button, Reset)
+
+ protected:
+  Button& OwnButton() {
+    if (!_button) Reset();
+    return *_button;
   }
 };
 
