@@ -1,12 +1,12 @@
 #include "support/allocation_counter.hpp"
 
+#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
 
-/// Of this thread alone, so that a thread of the game's own does not count against the frame.
-thread_local size_t allocations = 0;
+std::atomic<size_t> allocations = 0;
 
 }  // namespace
 
