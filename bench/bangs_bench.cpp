@@ -1,10 +1,9 @@
-#include "app/folders.hpp"
 #include "flow/gameplay_states/i_gameplay_states_service.hpp"
 #include "hair/bezier/bezier_mesh_attacher.hpp"
 #include "hair/model/i_hair_service.hpp"
 #include "measure.hpp"
 #include "minigames/styling/wig_master/i_wig_master_service.hpp"
-#include "platform/scene/scenes.hpp"
+#include "stage_host.hpp"
 
 namespace tresses {
 namespace {
@@ -12,10 +11,9 @@ namespace {
 /// A frame of the game while the blunt bangs are pulled quickly: each of their tubes grows by more than its
 /// threshold, and so is built anew, as at every drag event of a fast pull.
 void PullingBangs(benchmark::State& state) {
-  const std::filesystem::path content = ContentFolders().front();
-  HeadlessHost host({{content.parent_path() / "tests/fixtures/bangs", content}});
-  host.engine.Launch();
-  host.RunUntil([] { return Scenes::IsLoaded("Studio"); }, 10);
+  const TempFolder data;
+  const std::unique_ptr<HeadlessHost> started = StartStage("bangs", 0, data);
+  HeadlessHost& host = *started;
   Container& services = Scenes::Services();
   const auto& states = services.Resolve<IGameplayStatesService>();
   host.RunUntil([&] { return states.CurrentState() == EGameplayState::WigMaster; }, 30);
