@@ -24,6 +24,13 @@
 namespace tresses {
 namespace {
 
+#ifdef __EMSCRIPTEN__
+constexpr bool kWritesInBackground =
+    false;  // the browser's game has no threads, and its storage takes a write at once
+#else
+constexpr bool kWritesInBackground = true;
+#endif
+
 /// Templates and models load on first use, which takes milliseconds. A scene's load also takes every one
 /// that content loaded so far refers to, so that play never waits for one. The first scene is left out, so
 /// that the first picture comes at once.
@@ -52,7 +59,7 @@ struct Engine::Systems {
   Content content{options.contentFolders};
   Asset<ProjectConfig> project = LoadAsset<ProjectConfig>(ProjectConfig::kPath);
   Layers layers{project->layers, project->tags};
-  Store store{options.dataFolder.empty() ? nullptr : OpenSaveFolder(options.dataFolder)};
+  Store store{options.dataFolder.empty() ? nullptr : OpenSaveFolder(options.dataFolder), kWritesInBackground};
   OfflineSdk sdk{*project->sdk};
   Physics physics{project->gravity};
   Tweens tweens;
@@ -102,5 +109,7 @@ void Engine::Step(float realSeconds) {
   AudioSource::SubmitAll();
   systems.store.Commit();
 }
+
+void Engine::FinishFrame() { _systems->store.AwaitWritten(); }
 
 }  // namespace tresses

@@ -30,7 +30,11 @@ class Engine {
   void Launch();
 
   /// Runs one frame, short of drawing it. Throws only when a scene cannot be loaded, which ends the game.
+  /// What the frame changed in the save is being written as it returns.
   void Step(float realSeconds);
+  /// Returns once the save holds all that the frame changed. A host calls it after drawing the frame and
+  /// before showing it, so that the player never sees progress that a crash could still lose.
+  void FinishFrame();
 
  private:
   struct Systems;

@@ -156,6 +156,7 @@ void Record::AddFrame(float gameSeconds, double logicMilliseconds, const FrameWo
   if (!_sceneLoadedThisFrame)
     _slowestLogicMilliseconds = std::max(_slowestLogicMilliseconds, logicMilliseconds);
   _sceneLoadedThisFrame = false;
+  _slowestSaveWaitMilliseconds = std::max(_slowestSaveWaitMilliseconds, work.saveWaitMilliseconds);
 }
 
 double Record::Percentile(std::vector<float> times, double share) {
@@ -181,6 +182,7 @@ Json Record::Report(double wallSeconds) const {
   report["logic_ms_p50"] = Percentile(_logicMilliseconds, 0.5);
   report["logic_ms_p99"] = Percentile(_logicMilliseconds, 0.99);
   report["logic_ms_max"] = Rounded(_slowestLogicMilliseconds);
+  report["save_wait_ms_max"] = Rounded(_slowestSaveWaitMilliseconds);
   report["allocating_frames"] = _allocatingFrames;
   report["live_objects"] = static_cast<int64_t>(Object::LiveCount());
   report["subscriptions"] = HandlerList::HeldCount();

@@ -20,6 +20,8 @@ class Record : public Object {
   struct FrameWork {
     size_t allocations = 0;
     uint64_t objectsCreated = 0;
+    /// After the logic, until the save held what the frame changed: the game draws meanwhile.
+    double saveWaitMilliseconds = 0;
   };
   void AddFrame(float gameSeconds, double logicMilliseconds, const FrameWork& work);
   /// Leaves the frame in which a scene finishes loading out of the slowest frame.
@@ -54,6 +56,7 @@ class Record : public Object {
   int _salonsCompleted = 0;
   std::vector<float> _logicMilliseconds;  ///< of each frame
   double _slowestLogicMilliseconds = 0;   ///< of a frame that loaded no scene
+  double _slowestSaveWaitMilliseconds = 0;
   bool _sceneLoadedThisFrame = false;
   /// The record's own handlers ran this frame: what they allocate is not the game's.
   bool _reacted = false;

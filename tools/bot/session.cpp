@@ -36,11 +36,14 @@ void Session::Launch() {
 void Session::Step() {
   const size_t allocations = AllocationCount();
   const uint64_t created = Object::CreatedCount();
+  using Milliseconds = std::chrono::duration<double, std::milli>;
   const auto start = std::chrono::steady_clock::now();
-  _host->Step();
-  const std::chrono::duration<double, std::milli> logic = std::chrono::steady_clock::now() - start;
-  _record.AddFrame(_host->frameSeconds, logic.count(),
-                   {AllocationCount() - allocations, Object::CreatedCount() - created});
+  _host->engine.Step(_host->frameSeconds);
+  const auto logicEnd = std::chrono::steady_clock::now();
+  _host->engine.FinishFrame();
+  const Milliseconds saveWait = std::chrono::steady_clock::now() - logicEnd;
+  _record.AddFrame(_host->frameSeconds, Milliseconds(logicEnd - start).count(),
+                   {AllocationCount() - allocations, Object::CreatedCount() - created, saveWait.count()});
   _photographer.AfterFrame();
 
   if (Log::ErrorCount() > 0) Fail("the game logged an error {}", Whereabouts());

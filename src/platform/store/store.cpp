@@ -10,12 +10,16 @@ constexpr int kCommitsBetweenRetries = 60;
 
 }  // namespace
 
-Store::Store(std::unique_ptr<ISaveFolder> folder) {
+Store::Store(std::unique_ptr<ISaveFolder> folder, bool inBackground) {
   if (!folder) return;
   for (auto& member : _file.emplace(std::move(folder)).Load()) _values.insert(std::move(member));
+  _writer.emplace(*_file, inBackground);
 }
 
-Store::~Store() { Write(); }
+Store::~Store() {
+  Write();
+  AwaitWritten();
+}
 
 const Json* Store::Find(std::string_view key) const {
   const auto found = _values.find(key);
@@ -58,16 +62,30 @@ void Store::Commit() {
   }
 }
 
+void Store::AwaitWritten() {
+  if (!_writer) return;
+  _writer->Finish();
+  Settle(_writer->TakeOutcome());
+}
+
 void Store::Write() {
-  if (!_unsaved || !_file) return;
-  try {
-    _file->Write(Json(Json::Members(_values.begin(), _values.end())).Dump(1));
-    _unsaved = _failing = false;
-  } catch (const std::exception& failure) {
-    if (!_failing) Log::Warning("progress is not being saved: {}", failure.what());
-    _failing = true;
-    _commitsToSkip = kCommitsBetweenRetries;
+  if (!_writer) return;
+  if (_unsaved) {
+    _writer->Post(Json(Json::Members(_values.begin(), _values.end())).Dump(1));
+    _unsaved = false;
   }
+  Settle(_writer->TakeOutcome());
+}
+
+void Store::Settle(std::optional<std::string> outcome) {
+  if (!outcome) return;
+  if (outcome->empty()) {
+    _failing = false;
+    return;
+  }
+  if (!_failing) Log::Warning("progress is not being saved: {}", *outcome);
+  _failing = _unsaved = true;
+  _commitsToSkip = kCommitsBetweenRetries;
 }
 
 }  // namespace tresses

@@ -7,6 +7,7 @@
 
 #include "platform/core/ambient.hpp"
 #include "platform/store/save_file.hpp"
+#include "platform/store/save_writer.hpp"
 
 namespace tresses {
 
@@ -14,8 +15,9 @@ namespace tresses {
 /// at its end. A value of the wrong type reads as absent.
 class Store : public Ambient<Store> {
  public:
-  /// Without a folder nothing is kept beyond the process.
-  explicit Store(std::unique_ptr<ISaveFolder> folder);
+  /// Without a folder nothing is kept beyond the process. In the background, a commit is written on a
+  /// thread of the store's own while the frame is drawn, and all are written by the time the store ends.
+  explicit Store(std::unique_ptr<ISaveFolder> folder, bool inBackground = false);
   ~Store();
 
   static std::optional<int> FindInt(std::string_view key);
@@ -32,13 +34,18 @@ class Store : public Ambient<Store> {
 
   /// Writes the changes, if there are any. When that fails it warns once, and tries again every so often.
   void Commit();
+  /// Returns once every commit is on disk or has failed. Nothing that a commit holds may be shown before.
+  void AwaitWritten();
 
  private:
   const Json* Find(std::string_view key) const;
   void Set(std::string_view key, Json value);
   void Write();
+  /// Warns of a failed write, once, and has the changes written again later.
+  void Settle(std::optional<std::string> outcome);
 
   std::optional<SaveFile> _file;
+  std::optional<SaveWriter> _writer;  ///< of `_file`
   std::map<std::string, Json, std::less<>> _values;
   bool _unsaved = false;
   bool _failing = false;

@@ -37,11 +37,11 @@ class StoreTest : public testing::Test {
  protected:
   static constexpr int kForGood = 1 << 20;
 
-  void Restart() {
+  void Restart(bool inBackground = false) {
     store.reset();
     auto folder = std::make_unique<FaultyFolder>(data.Path());
     disk = folder.get();
-    store.emplace(std::move(folder));
+    store.emplace(std::move(folder), inBackground);
   }
   void FailDisk(int from, int times) {
     disk->failFrom = from;
@@ -91,6 +91,41 @@ TEST_F(StoreTest, AFailedStepWarnsOnceAndIsTriedAgain) {
     EXPECT_EQ(Owned(), "2 for 2") << step;
     EXPECT_THAT(log.warnings, SizeIs(1));
   }
+}
+
+TEST_F(StoreTest, InTheBackgroundTheLastCommitIsWrittenWholeByTheEnd) {
+  Restart(true);
+  for (int item = 1; item <= 50; ++item) Buy(item);
+  Restart(true);
+  EXPECT_EQ(Owned(), "50 for 50");
+  EXPECT_TRUE(log.warnings.empty());
+}
+
+TEST_F(StoreTest, InTheBackgroundACommitIsOnDiskOnceItIsAwaited) {
+  Restart(true);
+  for (int item = 1; item <= 20; ++item) {
+    Buy(item);
+    store->AwaitWritten();
+    Json saved = Json::Parse(data.Read("save.json"));
+    EXPECT_EQ(saved["item"].Dump(), fmt::format("\"{}\"", item));
+  }
+  EXPECT_TRUE(log.warnings.empty());
+}
+
+TEST_F(StoreTest, InTheBackgroundAFailingDiskWarnsOnceAndTheGameGoesOn) {
+  Restart(true);
+  Buy(1);
+  Restart(true);
+  FailDisk(0, kForGood);
+  for (int item = 2; item <= 5; ++item) {
+    Buy(item);
+    for (int frame = 0; frame < 100; ++frame) store->Commit();
+  }
+  EXPECT_EQ(Owned(), "5 for 5");
+  store.reset();
+  EXPECT_THAT(log.warnings, SizeIs(1));
+  Restart();
+  EXPECT_EQ(Owned(), "1 for 1");
 }
 
 TEST_F(StoreTest, ADamagedSaveIsSetAsideAndTheBackupLoaded) {

@@ -33,6 +33,7 @@ void EditorWindow::Run() {
     _document.Host().device.screenSize = glm::max(_window.PixelSize(), 1);
     _document.Host().engine.Step(pacer.BeginFrame(FramePacer::Clock::now(), kFrameRate));
     Draw();
+    _document.Host().engine.FinishFrame();
     _window.Present();
     std::this_thread::sleep_until(pacer.NextFrameDue());
   }

@@ -3,7 +3,10 @@
 namespace tresses {
 
 void HeadlessHost::Step(int frames) {
-  for (int i = 0; i < frames; ++i) engine.Step(frameSeconds);
+  for (int i = 0; i < frames; ++i) {
+    engine.Step(frameSeconds);
+    engine.FinishFrame();
+  }
 }
 
 void HeadlessHost::Run(float seconds) { Step(FramesIn(seconds)); }

@@ -48,6 +48,7 @@ void SdlHost::TakeWindowEvent(int kind) {
 void SdlHost::RunFrame() {
   _engine.Step(_pacer.BeginFrame(FramePacer::Clock::now(), Application::TargetFrameRate()));
   _backend.DrawFrame();
+  _engine.FinishFrame();
   _device.window.Present();
   if (!_presented) Log::Info("the first picture is on the screen");
   _presented = true;

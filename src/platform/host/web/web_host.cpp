@@ -64,6 +64,7 @@ void WebHost::RunFrame(double milliseconds) {
 
 void WebHost::StepAndDraw(float seconds) {
   _engine->Step(seconds);
+  _engine->FinishFrame();
   if (Camera::Main()) _state = EState::Playing;
   if (Application::IsQuitting()) _state = EState::Quit;
   // The context can go at any moment, and the page hears of that only after the frame.

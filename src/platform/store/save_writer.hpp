@@ -1,0 +1,44 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/store/save_file.hpp"
+
+namespace tresses {
+
+/// Writes saves to a `SaveFile`, either at once or on a thread of its own, so that a frame's logic does not
+/// wait for the disk: a write and its two syncs take milliseconds, which then pass while the frame is drawn.
+/// Only the newest save that is waiting is written; each write is whole, as the file's are.
+class SaveWriter {
+ public:
+  SaveWriter(SaveFile& file, bool inBackground);
+  /// Writes what is waiting first.
+  ~SaveWriter();
+  SaveWriter(const SaveWriter&) = delete;
+
+  void Post(std::string text);
+  /// Of the writes finished since the last call, the last: empty when it succeeded, else why it failed.
+  /// None when no write has finished since.
+  std::optional<std::string> TakeOutcome();
+  /// Returns once all that was posted has been written or has failed.
+  void Finish();
+
+ private:
+  void WriteNow(const std::string& text);
+  void Work();
+
+  SaveFile& _file;
+  std::mutex _mutex;
+  std::condition_variable _changed;
+  std::optional<std::string> _waiting;  ///< posted and not yet taken by the thread
+  bool _writing = false;
+  bool _stopping = false;
+  std::optional<std::string> _outcome;
+  std::thread _thread;  ///< last, so that it starts once all above it are made
+};
+
+}  // namespace tresses
