@@ -1,6 +1,7 @@
 #include "hair/model/i_hair_service.hpp"
 #include "hair/tying/hair_tying_views.hpp"
 #include "hair/tying/i_hair_tying_service.hpp"
+#include "platform/audit.hpp"
 #include "support/visit_test.hpp"
 
 namespace tresses {
@@ -99,6 +100,30 @@ TEST_F(HairTest, AStyleTakesTheColourInItsFirstSlotOrInAllAndHidesWhenBarelyReve
     view.SetRevealAmount(0.06f);
     EXPECT_TRUE(style.IsActive());
   }
+}
+
+TEST_F(HairTest, AStyleIsFoundByTypeAndIdAndOneWithoutATypeNeverIs) {
+  StartEngine();
+  const auto style = [](EHairType type) {
+    auto base = Asset<HairBaseConfig>::Create();
+    base->id = "Bob";
+    base->type = type;
+    return base;
+  };
+  HairConfig config;
+  config._hairBases = {style(EHairType::None), style(EHairType::Final)};
+  config.Initialize();
+  EXPECT_EQ(config.GetHairBase(EHairType::Final, "Bob"), config._hairBases[1]);
+  EXPECT_EQ(config.GetHairBase(EHairType::None, "Bob"), nullptr);
+  EXPECT_ANY_THROW(config.GetHairBase(EHairType::Initial, "Bob"));
+  EXPECT_EQ(config.GetHairBase(*config._hairBases[1]), config._hairBases[0])
+      << "the first listed, of any type";
+
+  // Two of one type may not share an id; the audit says so before anything is played.
+  Patch("configs/hair/styles/nettle_tousled.json", R"({"id": "Thyme_Plain"})");
+  StartEngine();
+  EXPECT_THAT(ContentAudit::Run(),
+              testing::Contains(testing::HasSubstr(R"("Initial Thyme_Plain" stands twice)")));
 }
 
 TEST_F(HairTest, SwaysWithMotionAndPushesButOnlyWhileItsWindowIsOpen) {
