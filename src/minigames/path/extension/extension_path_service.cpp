@@ -13,8 +13,8 @@ namespace {
 // Seconds.
 constexpr float kStartDelay = 1;
 constexpr float kGuideHandDelay = 3;
-constexpr float kWinDelay =
-    1;  // after the last strand, before the praise: the finished path is all there is to see
+/// After the last strand, before the praise: the finished path is all there is to see.
+constexpr float kWinDelay = 2;
 
 }  // namespace
 

@@ -67,7 +67,7 @@ TEST_F(ExtensionTest, WrongStylesGreyOutAndCostNothing) {
   EXPECT_EQ(InWindow("PopUp").LocalScale(), kZero);
 
   Place(Points());
-  EXPECT_NEAR(SecondsUntil(Game().OnEnd), 1, 0.1f);
+  EXPECT_NEAR(SecondsUntil(Game().OnEnd), 2, 0.1f);
   EXPECT_EQ(Stars(), 3);
   EXPECT_THAT(Announced(), ElementsAre("Perfect"));
 }
