@@ -215,14 +215,23 @@ TEST_F(SamplesTest, AFanOfOneStrandFollowsTheFirstNode) {
     std::vector<float> weights;
   };
   const Case cases[] = {
-      {0, 20, false, {1, 0, 0, 0}},        {19, 20, false, {0, 0, 0, 1}}, {19, 20, true, {1, 0, 0, 0}},
-      {10, 21, false, {0, 0.5f, 0.5f, 0}}, {0, 1, false, {1, 0, 0, 0}},   {0, 1, true, {1, 0, 0, 0}},
+      {0, 20, false, {1, 0, 0, 0}},
+      {19, 20, false, {0, 0, 0, 1}},
+      {19, 20, true, {1, 0, 0, 0}},
+      {10, 21, false, {0, 0.5f, 0.5f, 0}},
+      {0, 1, false, {1, 0, 0, 0}},
+      {0, 1, true, {1, 0, 0, 0}},
+      // A loop of one logic strand meets that strand at both ends: every tip follows it whole, not in part.
+      {5, 11, true, {1}},
+      {5, 11, false, {1}},
   };
   for (const Case& test : cases) {
-    SCOPED_TRACE(testing::Message() << test.index << " of " << test.count << (test.looped ? " looped" : ""));
+    SCOPED_TRACE(testing::Message() << test.index << " of " << test.count << (test.looped ? " looped" : "")
+                                    << " by " << test.weights.size());
+    const int logicStrands = static_cast<int>(test.weights.size());
     const std::vector<float> weights =
-        ExtandableStrandsView::InfluenceOn(test.index, test.count, 4, test.looped);
-    ASSERT_EQ(weights.size(), 4u);
+        ExtandableStrandsView::InfluenceOn(test.index, test.count, logicStrands, test.looped);
+    ASSERT_EQ(weights.size(), test.weights.size());
     for (size_t k = 0; k < weights.size(); ++k) EXPECT_NEAR(weights[k], test.weights[k], 1e-5f);
   }
 }

@@ -116,7 +116,7 @@ class HairColoringService final : public IHairColoringService, public IGameplayS
   }
 
   void DyeBangs(void (StrandView::*dye)(Color), Color color) const {
-    for (const Ref<StrandView>& strand : _wigMasterService->StrandViews()) (*strand.*dye)(color);
+    for (const Ref<StrandView>& strand : _wigMasterService->strandViews()) (*strand.*dye)(color);
   }
 
   void TakeFirstColor(const Collider& swatch) {

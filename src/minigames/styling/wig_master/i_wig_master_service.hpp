@@ -30,9 +30,9 @@ class IWigMasterService : public Service {
   /// From the choice until the finish.
   virtual bool IsReadyForMove() const = 0;
   /// Of the bangs; empty once the game has ended.
-  virtual const std::vector<Ref<Renderer>>& StrandRenderers() const = 0;
+  virtual const std::vector<Ref<Renderer>>& strandRenderers() const = 0;
   /// These stay listed for the rest of the stage, so that a later game can dye them.
-  virtual const std::vector<Ref<StrandView>>& StrandViews() const = 0;
+  virtual const std::vector<Ref<StrandView>>& strandViews() const = 0;
 
   /// The styles for the parting of the stage's final hair.
   virtual const WigMasterConfig& GetCurrentConfig() const = 0;

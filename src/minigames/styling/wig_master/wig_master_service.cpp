@@ -93,8 +93,8 @@ class WigMasterService final : public IWigMasterService, public IGameplayState {
 
   int TotalNodesAmount() const override { return 0; }
   bool IsReadyForMove() const override { return _isReadyForMove; }
-  const std::vector<Ref<Renderer>>& StrandRenderers() const override { return strandRenderers; }
-  const std::vector<Ref<StrandView>>& StrandViews() const override { return strandViews; }
+  const std::vector<Ref<Renderer>>& strandRenderers() const override { return _strandRenderers; }
+  const std::vector<Ref<StrandView>>& strandViews() const override { return _strandViews; }
   const UnlockedItemIds& UnlockedBangs() const override { return _unlockedBangs; }
 
   const WigMasterConfig& GetCurrentConfig() const override {
@@ -154,12 +154,12 @@ class WigMasterService final : public IWigMasterService, public IGameplayState {
   }
 
   void ListStrands() {
-    strandRenderers.clear();
-    strandViews.clear();
+    _strandRenderers.clear();
+    _strandViews.clear();
     for (const Ref<FollowPathGroup>& group : _spawnedFollowPathGroups) {
       group->Owner().ForEachInChildren<StrandView>(EInclude::ActiveOnly, [this](StrandView& strand) {
-        strandRenderers.emplace_back(strand.meshRenderer);
-        strandViews.emplace_back(strand);
+        _strandRenderers.emplace_back(strand.meshRenderer);
+        _strandViews.emplace_back(strand);
       });
     }
   }
@@ -176,15 +176,15 @@ class WigMasterService final : public IWigMasterService, public IGameplayState {
       group->HideAllNodes();
       group->Owner().Require<RayCaster>().UnSubscribe();
     }
-    strandRenderers.clear();
+    _strandRenderers.clear();
     _spawnedFollowPathGroups.clear();
     currWigMasterStyleConfig = nullptr;
   }
 
   void ClearStrands() {
-    if (!strandViews.empty()) Log::Info("clearing strands");
-    strandRenderers.clear();
-    strandViews.clear();
+    if (!_strandViews.empty()) Log::Info("clearing strands");
+    _strandRenderers.clear();
+    _strandViews.clear();
   }
 
   void HandleLookAtNode(Vec3 position) { _customersService->ChangeLookPosition(position); }
@@ -203,8 +203,8 @@ class WigMasterService final : public IWigMasterService, public IGameplayState {
   const WigMasterConfig* _config = nullptr;  ///< null until the first `Begin`
   std::vector<Ref<FollowPathGroup>> _spawnedFollowPathGroups;
   bool _isReadyForMove = false;
-  std::vector<Ref<Renderer>> strandRenderers;
-  std::vector<Ref<StrandView>> strandViews;
+  std::vector<Ref<Renderer>> _strandRenderers;
+  std::vector<Ref<StrandView>> _strandViews;
   Ref<SceneObject> _ftue;
   const WigMasterStyleConfig* currWigMasterStyleConfig = nullptr;
   std::string selectedBangStyleId;

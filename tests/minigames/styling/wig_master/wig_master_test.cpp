@@ -214,12 +214,12 @@ TEST_F(WigMasterTest, TheBangsOutliveTheGameButNotTheirRollerAndAreForgottenWith
   Tap("Bangs/Pass");
   EXPECT_EQ(States().CurrentState(), EGameplayState::None);
   EXPECT_FALSE(Group().pullNode->IsActive());
-  EXPECT_EQ(Game().StrandViews().size(), 11u);
+  EXPECT_EQ(Game().strandViews().size(), 11u);
   Pull(Group(), -50, 0.3f);
   EXPECT_GT(Group().ShownLength(), 0.98f);
 
   SecondsUntil(Stages().OnStageFinished);
-  EXPECT_TRUE(Game().StrandViews().empty());
+  EXPECT_TRUE(Game().strandViews().empty());
 }
 
 TEST_F(WigMasterTest, AStageThatStartsOverLeavesNothingOfTheLastTry) {
@@ -230,7 +230,7 @@ TEST_F(WigMasterTest, AStageThatStartsOverLeavesNothingOfTheLastTry) {
 
   TapOn(Style(kRequested).Owner());
   Stages().SpawnCurrentStage();
-  EXPECT_TRUE(Game().StrandViews().empty());
+  EXPECT_TRUE(Game().strandViews().empty());
   RunToChoice();
   EXPECT_FALSE(Shown("Bangs/Pass").IsActive());
   Choose(kRequested);
@@ -262,8 +262,8 @@ TEST_F(WigMasterTest, ALaterColouringDyesTheBangs) {
     const auto& coloring = Resolve<IHairColoringService>();
     const Color first = coloring.FirstColor(), second = coloring.SecondColor();
     ASSERT_NE(first, second) << style;
-    ASSERT_EQ(Game().StrandViews().size(), 11u);
-    for (const auto& strand : Game().StrandViews()) {
+    ASSERT_EQ(Game().strandViews().size(), 11u);
+    for (const auto& strand : Game().strandViews()) {
       const Color dye = strand->meshRenderer->SharedMaterial()->GetColor("_Color");
       const bool onTheRight = strand->tipTransform->LocalPosition().x < 0.001f;  // for one who faces her
       EXPECT_EQ(dye, sideBySide && onTheRight ? second : first) << style << strand->Owner().name;
