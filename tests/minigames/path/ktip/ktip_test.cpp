@@ -213,7 +213,7 @@ TEST_F(KTipTest, TheFinishedHairShowsTheChosenColoursWhereTheyWerePut) {
 
 TEST_F(KTipTest, TheTutorialLeadsFromThePictureToTappingHoldingAndUndoing) {
   LayOut(kTrio, 1);
-  host->Run(1.8f);
+  host->Run(2.8f);
   EXPECT_TRUE(Shows("/Overlay") && Shows("/Reference/Arrow"));
   Hold(kPink, 0);
   EXPECT_FALSE(Button(kPink).outline->IsEnabled()) << "it could not be seen yet";

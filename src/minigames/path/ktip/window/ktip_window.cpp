@@ -17,11 +17,11 @@ constexpr std::string_view kUndoFtueDoneKey = "UndoFtueDone";
 const SavedKeys::Known known{kUndoFtueDoneKey};
 
 // Seconds.
-constexpr float kTutorialColorsDelay = 2, kColorsDelay = 1, kColorsFade = 0.25f, kColorsSettle = 0.5f;
+constexpr float kTutorialColorsDelay = 3, kColorsDelay = 1, kColorsFade = 0.25f, kColorsSettle = 0.5f;
 constexpr float kFirstHintDelay = 0.1f, kGroupHintDelay = 2, kNextTouchDelay = 0.001f, kPulseSeconds = 0.5f;
 
 constexpr float kPulseScale = 1.075f;
-constexpr int kPulseLegs = 4;  // the reference pulses for as long as the tutorial holds the colours back
+constexpr int kPulseLegs = 6;  // the reference pulses for as long as the tutorial holds the colours back
 
 }  // namespace
 
