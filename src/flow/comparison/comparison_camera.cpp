@@ -5,8 +5,8 @@ namespace tresses {
 REGISTER_TYPE(ComparisonCamera);
 
 void ComparisonCamera::SetFilming(bool filming) {
-  camera->SetEnabled(filming);
-  background->SetActive(filming);
+  _cameraCached->SetEnabled(filming);
+  _background->SetActive(filming);
 }
 
 void ComparisonCamera::StartCameraRotation(float rotationSpeed) {
@@ -16,11 +16,11 @@ void ComparisonCamera::StartCameraRotation(float rotationSpeed) {
 }
 
 void ComparisonCamera::Check(const Checker& check) const {
-  check.That(!camera->IsEnabled(), "camera", "must be off until the result screen starts");
+  check.That(!_cameraCached->IsEnabled(), "_cameraCached", "must be off until the result screen starts");
 }
 
 void ComparisonCamera::OnFrame() {
-  if (!camera->IsEnabled()) return;
+  if (!_cameraCached->IsEnabled()) return;
   _currentRotation += Time::Delta() * _currentRotationSpeed;
   Owner().SetLocalEuler({0, _currentRotation, 0});
 }

@@ -7,20 +7,20 @@ namespace tresses {
 /// A turntable: the root of a template whose camera circles whoever stands there.
 class ComparisonCamera final : public Component {
  public:
-  Ref<Camera> camera;
+  Ref<Camera> _cameraCached;
   /// Shown behind the model while the camera films.
-  Ref<SceneObject> background;
+  Ref<SceneObject> _background;
 
-  void Initialize(const Asset<RenderTexture>& texture) { camera->targetTexture = texture; }
+  void Initialize(const Asset<RenderTexture>& texture) { _cameraCached->targetTexture = texture; }
   void SetFilming(bool filming);
   /// From the front, in degrees per second.
   void StartCameraRotation(float rotationSpeed);
 
   void Check(const Checker& check) const override;
 
-  void Reset() { camera = Owner().GetInChildren<Camera>(); }
+  void Reset() { _cameraCached = Owner().GetInChildren<Camera>(); }
 
-  REFLECT(ComparisonCamera, camera, background, Reset)
+  REFLECT(ComparisonCamera, _cameraCached, _background, Reset)
 
  private:
   void OnFrame() override;

@@ -11,15 +11,15 @@ namespace tresses {
 /// What the customer says of her result.
 class ComparisonQuoteLabelView final : public Component {
  public:
-  Ref<Label> label;
+  Ref<Label> _label;
 
   void Construct(ComparisonConfig& config, IStarsService& starsService) {
     starsService.OnStarsCollectedOnStageDefined.Add(this, [this, &config](int stars) {
-      label->SetText(Random::Pick(stars < kMaxStars ? config.negativeQuotes : config.positiveQuotes));
+      _label->SetText(Random::Pick(stars < kMaxStars ? config.negativeQuotes : config.positiveQuotes));
     });
   }
 
-  REFLECT(ComparisonQuoteLabelView, label)
+  REFLECT(ComparisonQuoteLabelView, _label)
 };
 
 /// Switches its object off from the result screen on, until the window around it next opens. That window may

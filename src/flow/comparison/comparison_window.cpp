@@ -15,21 +15,21 @@ namespace tresses {
 /// Shows what one of the two cameras films.
 class ComparisonWidget final : public Component {
  public:
-  Ref<CanvasImage> image;
+  Ref<CanvasImage> _image;
 
-  void Initialize(const Asset<RenderTexture>& texture) { image->picture = texture; }
+  void Initialize(const Asset<RenderTexture>& texture) { _image->picture = texture; }
 
-  REFLECT(ComparisonWidget, image)
+  REFLECT(ComparisonWidget, _image)
 };
 
 /// The result screen. Its coins pace the comparison: the stage is paid when the last one leaves.
 class ComparisonWindow final : public Component {
  public:
-  Ref<Window> window;
-  Ref<ComparisonWidget> widgetBefore, widgetAfter;
+  Ref<Window> _windowCached;
+  Ref<ComparisonWidget> _widgetBefore, _widgetAfter;
   /// The window only ever shows the continue button; hiding it again is up to the template.
-  Ref<Button> tryAgainButton, continueButton;
-  Ref<Label> earnedAmount;
+  Ref<Button> _tryAgainButton, _continueButton;
+  Ref<Label> _earnedAmount;
   /// Where coins start and land, and the object that holds them.
   Ref<SceneObject> startPos, endPos, coinParent;
 
@@ -39,9 +39,9 @@ class ComparisonWindow final : public Component {
     _uiService = &uiService;
     _comparisonService = &comparisonService;
     _goldConfig = &goldConfig;
-    widgetBefore->Initialize(config.beforeTexture);
-    widgetAfter->Initialize(config.afterTexture);
-    window->Opened.Add(this, &ComparisonWindow::EnableButtons);
+    _widgetBefore->Initialize(config.beforeTexture);
+    _widgetAfter->Initialize(config.afterTexture);
+    _windowCached->Opened.Add(this, &ComparisonWindow::EnableButtons);
     comparisonService.OnComparisonFinished.Add(this, &ComparisonWindow::CheckCloseWindow);
     comparisonService.OnComparisonEnded.Add(this, &ComparisonWindow::CheckCloseWindow);
     comparisonService.OnComparisonStarted.Add(this, &ComparisonWindow::OnComparisonStarted);
@@ -52,29 +52,29 @@ class ComparisonWindow final : public Component {
 
   void OnContinuePressed() { StartRoutine(AnimateCoins()); }
 
-  void Reset() { window = Owner().Get<Window>(); }
+  void Reset() { _windowCached = Owner().Get<Window>(); }
 
-  REFLECT(ComparisonWindow, window, widgetBefore, widgetAfter, tryAgainButton, continueButton, earnedAmount,
-          startPos, endPos, coinParent, OnContinuePressed, Reset)
+  REFLECT(ComparisonWindow, _windowCached, _widgetBefore, _widgetAfter, _tryAgainButton, _continueButton,
+          _earnedAmount, startPos, endPos, coinParent, OnContinuePressed, Reset)
 
  private:
   static constexpr float kCoinInterval = 0.1f;  // seconds
   static constexpr float kContinueDelay = 2;    // seconds after the last coin has left
 
-  void OnComparisonStarted() { window->Open(); }
+  void OnComparisonStarted() { _windowCached->Open(); }
   void OnStarAnimationShown() { StartRoutine(AnimateCoins()); }
-  void EnableButtons() { continueButton->interactable = tryAgainButton->interactable = true; }
+  void EnableButtons() { _continueButton->interactable = _tryAgainButton->interactable = true; }
 
   void CheckCloseWindow() {
-    if (!window->IsOpened()) return;
-    window->Close();
+    if (!_windowCached->IsOpened()) return;
+    _windowCached->Close();
     _uiService->ShowTransitionWindow();
   }
 
   void CheckShowTryAgainButton(int starsAmount) {
-    tryAgainButton->Owner().SetActive(starsAmount < kMaxStars);
+    _tryAgainButton->Owner().SetActive(starsAmount < kMaxStars);
     _starAmount = starsAmount;
-    earnedAmount->Format("{}", _goldConfig->RewardFor(starsAmount));
+    _earnedAmount->Format("{}", _goldConfig->RewardFor(starsAmount));
   }
 
   void SpawnCoins() {
@@ -98,7 +98,7 @@ class ComparisonWindow final : public Component {
     }
     _comparisonService->CashFlowFinished(_starAmount);
     Timer::Delay(kContinueDelay, *this, [this] {
-      continueButton->Owner().SetActive(true);
+      _continueButton->Owner().SetActive(true);
       Log::Info("EndRenderingAndProgress");
     });
   }
@@ -112,9 +112,9 @@ class ComparisonWindow final : public Component {
     TweenPosition(coin, endPos->Position(),
                   Random::Range(_coinConfig->minAnimDuration, _coinConfig->maxAnimDuration))
         .Ease(EEase::InOutCubic)
-        .OnComplete([window = Ref(*this), &coin, arrived] {
-          window->Shelve(coin);
-          if ((*arrived)++ == 0) window->_comparisonService->CashFlowStarted();
+        .OnComplete([self = Ref(*this), &coin, arrived] {
+          self->Shelve(coin);
+          if ((*arrived)++ == 0) self->_comparisonService->CashFlowStarted();
         });
   }
 

@@ -43,14 +43,14 @@ class FadeInService final : public IFadeInService {
 };
 
 struct FadeInInstaller : Installer {
-  Asset<FadeInConfig> config;
+  Asset<FadeInConfig> _config;
 
   void InstallBindings(Container& container) override {
-    container.BindInstance(*config);
+    container.BindInstance(*_config);
     container.Bind<IFadeInService, FadeInService>(ECreation::NonLazy);
   }
 
-  REFLECT(FadeInInstaller, config)
+  REFLECT(FadeInInstaller, _config)
 };
 
 }  // namespace tresses

@@ -7,18 +7,18 @@ namespace tresses {
 /// One level dot on the way to the next feature.
 class FeatureUnlockWidgetView final : public Component {
  public:
-  Ref<CanvasImage> unlockedImage, currentImage, rewardImage;
+  Ref<CanvasImage> _unlockedImage, _currentImage, _rewardImage;
   /// The line to the next dot.
-  Ref<CanvasImage> connector;
+  Ref<CanvasImage> _connector;
 
   void Initialize(bool done, bool current, bool reward) {
-    unlockedImage->SetEnabled(done);
-    currentImage->SetEnabled(current);
-    rewardImage->SetEnabled(reward);
-    connector->SetEnabled(!reward);
+    _unlockedImage->SetEnabled(done);
+    _currentImage->SetEnabled(current);
+    _rewardImage->SetEnabled(reward);
+    _connector->SetEnabled(!reward);
   }
 
-  REFLECT(FeatureUnlockWidgetView, unlockedImage, currentImage, rewardImage, connector)
+  REFLECT(FeatureUnlockWidgetView, _unlockedImage, _currentImage, _rewardImage, _connector)
 };
 
 }  // namespace tresses

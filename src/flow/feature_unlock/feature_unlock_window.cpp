@@ -25,10 +25,10 @@ void Bounce(SceneObject& object) {
 /// Fills the next feature's picture, and at 100 % reveals it and offers the claim.
 class FeatureUnlockWindow final : public Component {
  public:
-  Ref<Window> window;
-  Ref<Label> nameLabel, descriptionLabel, progressLabel;
-  Ref<SceneObject> buttonClaim, rayTransform;
-  Ref<CanvasImage> featureBackground, featureFill, featureUnlocked;
+  Ref<Window> _windowCached;
+  Ref<Label> _nameLabel, _descriptionLabel, _progressLabel;
+  Ref<SceneObject> _buttonClaim, _rayTransform;
+  Ref<CanvasImage> _featureBackground, _featureFill, _featureUnlocked;
 
   void Construct(FeaturesUnlockConfig& config, IFeatureUnlockService& featureUnlockService,
                  ISfxService& sfxService) {
@@ -36,12 +36,12 @@ class FeatureUnlockWindow final : public Component {
     _featureUnlockService = &featureUnlockService;
     _sfxService = &sfxService;
     featureUnlockService.OnProgressChanged.Add(this, &FeatureUnlockWindow::Show);
-    featureUnlockService.OnShowUnlockFinished.Add(this, [this] { window->Close(); });
+    featureUnlockService.OnShowUnlockFinished.Add(this, [this] { _windowCached->Close(); });
     IPublisherSdk::Get().OnMusicPause.Add(this, [this](bool advertising) { _canProgress = !advertising; });
   }
 
-  REFLECT(FeatureUnlockWindow, window, nameLabel, descriptionLabel, progressLabel, buttonClaim, rayTransform,
-          featureBackground, featureFill, featureUnlocked)
+  REFLECT(FeatureUnlockWindow, _windowCached, _nameLabel, _descriptionLabel, _progressLabel, _buttonClaim,
+          _rayTransform, _featureBackground, _featureFill, _featureUnlocked)
 
  private:
   void Show() {
@@ -49,15 +49,15 @@ class FeatureUnlockWindow final : public Component {
     _bouncePlayed = false;
     _progressDelay = _config->progressDelay;
     const FeatureUnlockConfig& feature = *_featureUnlockService->CurrentUnlockedFeature();
-    nameLabel->SetText(feature.featureName);
-    descriptionLabel->SetText(feature.featureDescription);
-    featureBackground->picture = feature.featureIconBackground;
-    featureFill->picture = feature.featureIconFill;
-    featureUnlocked->picture = feature.featureIconUnlocked;
+    _nameLabel->SetText(feature.featureName);
+    _descriptionLabel->SetText(feature.featureDescription);
+    _featureBackground->picture = feature.featureIconBackground;
+    _featureFill->picture = feature.featureIconFill;
+    _featureUnlocked->picture = feature.featureIconUnlocked;
     // Towards the same feature the bar goes on from where the last window left it.
     if (_targetProgress < _displayedProgress || _displayedProgress >= 1) _displayedProgress = 0;
     Refresh();
-    window->Open();
+    _windowCached->Open();
   }
 
   void OnFrame() override {
@@ -73,26 +73,26 @@ class FeatureUnlockWindow final : public Component {
 
   void Refresh() {
     const bool full = _displayedProgress >= 1;
-    progressLabel->Format("{}%", static_cast<int>(_displayedProgress * 100));
-    featureFill->fillAmount = _displayedProgress;
-    buttonClaim->SetActive(full);
+    _progressLabel->Format("{}%", static_cast<int>(_displayedProgress * 100));
+    _featureFill->fillAmount = _displayedProgress;
+    _buttonClaim->SetActive(full);
     if (full && !std::exchange(_bouncePlayed, true)) Celebrate();
 
     _reveal = full ? Approach(_reveal, 1.0f, _config->animationSpeed) : 0;
     // The reveal eases towards 1 without reaching it, so the label is gone by four fifths of it, not a speck.
-    progressLabel->Owner().SetLocalScale(std::max(0.0f, 1 - kLabelShrink * _reveal));
-    rayTransform->SetLocalScale(_reveal);
-    buttonClaim->SetLocalScale(_reveal);
-    featureUnlocked->color = descriptionLabel->color = kWhite.WithAlpha(_reveal);
+    _progressLabel->Owner().SetLocalScale(std::max(0.0f, 1 - kLabelShrink * _reveal));
+    _rayTransform->SetLocalScale(_reveal);
+    _buttonClaim->SetLocalScale(_reveal);
+    _featureUnlocked->color = _descriptionLabel->color = kWhite.WithAlpha(_reveal);
     // The pictures beneath give way, or the bounce would show the feature double.
-    featureBackground->SetEnabled(!full);
-    featureFill->color = kWhite.WithAlpha(1 - _reveal);
+    _featureBackground->SetEnabled(!full);
+    _featureFill->color = kWhite.WithAlpha(1 - _reveal);
   }
 
   void Celebrate() {
-    Bounce(featureUnlocked->Owner());
+    Bounce(_featureUnlocked->Owner());
     _sfxService->PlaySfx(kUnlockSound, 0, 1);
-    Bounce(descriptionLabel->Owner());
+    Bounce(_descriptionLabel->Owner());
   }
 
   const FeaturesUnlockConfig* _config = nullptr;

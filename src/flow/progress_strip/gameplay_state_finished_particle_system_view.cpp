@@ -6,17 +6,17 @@ namespace tresses {
 /// Plays an effect whenever a gameplay state is won.
 class GameplayStateFinishedParticleSystemView final : public Component {
  public:
-  Ref<ParticleSystem> particleSystem;
+  Ref<ParticleSystem> _particleSystem;
 
   void Construct(IGameplayStatesService& gameplayStatesService) {
     gameplayStatesService.OnStateFinished.Add(this, &GameplayStateFinishedParticleSystemView::FireParticles);
   }
 
-  REFLECT(GameplayStateFinishedParticleSystemView, particleSystem)
+  REFLECT(GameplayStateFinishedParticleSystemView, _particleSystem)
 
  private:
   void FireParticles(EGameplayState /*state*/, bool success) {
-    if (success) particleSystem->Play();
+    if (success) _particleSystem->Play();
   }
 };
 

@@ -4,23 +4,23 @@
 
 namespace tresses {
 
-/// One icon of the progress strip.
+/// One _icon of the progress strip.
 class GameplayStateWidget final : public Component {
  public:
-  Ref<CanvasImage> backgroundActive, backgroundComplete, icon, checkmark;
+  Ref<CanvasImage> _backgroundActive, _backgroundComplete, _icon, _checkmark;
 
   void Initialize(const Asset<Texture>& picture) {
-    icon->picture = picture;
+    _icon->picture = picture;
     Refresh(false, false);
   }
 
   void Refresh(bool isComplete, bool isActive) {
-    backgroundComplete->Owner().SetActive(isComplete);
-    checkmark->Owner().SetActive(isComplete);
-    backgroundActive->Owner().SetActive(isActive);
+    _backgroundComplete->Owner().SetActive(isComplete);
+    _checkmark->Owner().SetActive(isComplete);
+    _backgroundActive->Owner().SetActive(isActive);
   }
 
-  REFLECT(GameplayStateWidget, backgroundActive, backgroundComplete, icon, checkmark)
+  REFLECT(GameplayStateWidget, _backgroundActive, _backgroundComplete, _icon, _checkmark)
 };
 
 }  // namespace tresses

@@ -7,7 +7,7 @@ namespace tresses {
 /// The speech bubble: it grows some time after the customer has come in, and types her request out.
 class CustomerRequestDialogueView final : public Component {
  public:
-  Ref<Label> label;
+  Ref<Label> _label;
 
   void Construct(CustomerRequestsConfig& config, ICustomerRequestsService& requestsService) {
     _config = &config;
@@ -17,13 +17,13 @@ class CustomerRequestDialogueView final : public Component {
     Hide();
   }
 
-  REFLECT(CustomerRequestDialogueView, label)
+  REFLECT(CustomerRequestDialogueView, _label)
 
  private:
   void Show(const CustomerRequestConfig& request) {
     if (request.phoneSprite) return;
-    label->SetText(request.dialogue);
-    label->visibleCharacters = 0;
+    _label->SetText(request.dialogue);
+    _label->visibleCharacters = 0;
     _isVisible = true;
     _spedUp = false;
     _lettersTimer = 0;
@@ -45,8 +45,8 @@ class CustomerRequestDialogueView final : public Component {
   void Type() {
     const float speed = _spedUp ? _config->textFillSpeedMax : _config->textFillSpeed;
     _lettersTimer =
-        std::min(_lettersTimer + Time::Delta() * speed, static_cast<float>(label->CharacterCount()));
-    label->visibleCharacters = static_cast<int>(_lettersTimer);
+        std::min(_lettersTimer + Time::Delta() * speed, static_cast<float>(_label->CharacterCount()));
+    _label->visibleCharacters = static_cast<int>(_lettersTimer);
     _spedUp |= Input::PointerPressed();
   }
 

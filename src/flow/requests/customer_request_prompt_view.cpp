@@ -10,12 +10,12 @@ namespace tresses {
 /// Reminds the player of the request during the state that tests it, and ticks a choice that meets it.
 class CustomerRequestPromptView final : public Component {
  public:
-  Ref<CanvasGroup> canvasGroup;
-  Ref<SceneObject> iconSuccess;
+  Ref<CanvasGroup> _canvasGroup;
+  Ref<SceneObject> _iconSuccess;
   /// Has the trigger "Burst".
-  Ref<Animator> burstParticles;
+  Ref<Animator> _burstParticles;
   /// The slots for the request's icons; those beyond them are not shown.
-  std::vector<Ref<CanvasImage>> requestImages;
+  std::vector<Ref<CanvasImage>> _requestImages;
 
   void Construct(ICustomerRequestsService& requestsService, IGameplayStatesService& gameplayStatesService,
                  ISfxService& sfxService) {
@@ -27,7 +27,7 @@ class CustomerRequestPromptView final : public Component {
     gameplayStatesService.OnStateFinished.Add(this, &CustomerRequestPromptView::CheckHidePrompt);
   }
 
-  REFLECT(CustomerRequestPromptView, canvasGroup, iconSuccess, burstParticles, requestImages)
+  REFLECT(CustomerRequestPromptView, _canvasGroup, _iconSuccess, _burstParticles, _requestImages)
 
  private:
   static constexpr float kTickSeconds = 0.5f;
@@ -36,8 +36,8 @@ class CustomerRequestPromptView final : public Component {
     if (!_requestsService->IsOnState(startedState)) return;
     const CustomerRequestConfig& request = *_requestsService->CurrentRequest();
     const bool coloring = request.promptState == EGameplayState::HairColoring;
-    for (size_t i = 0; i < requestImages.size(); ++i) {
-      CanvasImage& slot = *requestImages[i];
+    for (size_t i = 0; i < _requestImages.size(); ++i) {
+      CanvasImage& slot = *_requestImages[i];
       const bool used = i < request.promptImages.size();
       slot.Owner().SetActive(used);
       if (!used) continue;
@@ -46,17 +46,17 @@ class CustomerRequestPromptView final : public Component {
     }
     HideTick();
     _isVisible = true;
-    canvasGroup->alpha = 1;
+    _canvasGroup->alpha = 1;
   }
 
   void CheckHidePrompt() {
-    if (std::exchange(_isVisible, false)) canvasGroup->alpha = 0;
+    if (std::exchange(_isVisible, false)) _canvasGroup->alpha = 0;
   }
 
   void ShowSuccess() {
     _tick.Cancel();
-    _tick = TweenScale(*iconSuccess, kOne, kTickSeconds).Ease(EEase::OutBounce);
-    burstParticles->SetTrigger("Burst");
+    _tick = TweenScale(*_iconSuccess, kOne, kTickSeconds).Ease(EEase::OutBounce);
+    _burstParticles->SetTrigger("Burst");
     _sfxService->PlayCustomerRequestMatched();
   }
 
@@ -65,7 +65,7 @@ class CustomerRequestPromptView final : public Component {
   void HideTick() {
     // A tick that is still bouncing in would come back and approve a wrong choice.
     _tick.Cancel();
-    iconSuccess->SetLocalScale(kZero);
+    _iconSuccess->SetLocalScale(kZero);
   }
 
   ICustomerRequestsService* _requestsService = nullptr;

@@ -12,15 +12,15 @@ constexpr float kPopSeconds = 0.5f;
 REGISTER_TYPE(StarUnlockedView);
 
 void StarUnlockedView::Hide() {
-  Tweens::CancelAll(*activeStarTransform);
-  activeStarTransform->SetLocalScale(kZero);
+  Tweens::CancelAll(*_activeStarTransform);
+  _activeStarTransform->SetLocalScale(kZero);
 }
 
 void StarUnlockedView::PopIn(float delay) {
-  TweenScale(*activeStarTransform, kOne, kPopSeconds)
+  TweenScale(*_activeStarTransform, kOne, kPopSeconds)
       .Delay(delay)
       .Ease(EEase::OutBounce)
-      .OnStart([animator = animator] { animator->SetTrigger("Sparkle"); });
+      .OnStart([animator = _animatorCached] { animator->SetTrigger("Sparkle"); });
 }
 
 }  // namespace tresses

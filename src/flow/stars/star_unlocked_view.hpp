@@ -8,14 +8,14 @@ namespace tresses {
 class StarUnlockedView final : public Component {
  public:
   /// The filled star, which lies over the empty one.
-  Ref<SceneObject> activeStarTransform;
+  Ref<SceneObject> _activeStarTransform;
   /// Has the trigger "Sparkle".
-  Ref<Animator> animator;
+  Ref<Animator> _animatorCached;
 
   void Hide();
   void PopIn(float delay);
 
-  REFLECT(StarUnlockedView, activeStarTransform, animator)
+  REFLECT(StarUnlockedView, _activeStarTransform, _animatorCached)
 };
 
 }  // namespace tresses

@@ -14,7 +14,7 @@ void StarView::Initialize(const StarsConfig& config, int index, bool isPositive)
   _startingPosition = Vec3(config.spawnPosition * Screen::Size(), 0) +
                       kRight * config.spawnPositionOffsetPerStar * (place - 1);
   _targetPosition = Vec3(config.flyToPosition * Screen::Size(), 0);
-  image->picture = isPositive ? starActive : starInactive;
+  _image->picture = isPositive ? _starActive : _starInactive;
   _flyTimer = -(config.animationDelay + config.animationPerStarDelay * place);
   Owner().SetPosition(_startingPosition);
   Owner().SetLocalScale(kZero);

@@ -12,14 +12,14 @@ class StarView final : public Component {
   Event<StarView&> OnStarAppeared;
   Event<StarView&> OnStarArrived;
 
-  Ref<CanvasImage> image;
-  Asset<Texture> starActive, starInactive;
+  Ref<CanvasImage> _image;
+  Asset<Texture> _starActive, _starInactive;
 
   /// `index` is the star's place in the row of three.
   void Initialize(const StarsConfig& config, int index, bool isPositive);
   bool IsPositive() const { return _isPositive; }
 
-  REFLECT(StarView, image, starActive, starInactive)
+  REFLECT(StarView, _image, _starActive, _starInactive)
 
  private:
   void OnFrame() override;

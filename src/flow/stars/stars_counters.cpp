@@ -7,20 +7,20 @@ namespace tresses {
 /// Shows the saved total.
 class StarsAmountWidget final : public Component {
  public:
-  Ref<Label> starsAmountLabel;
+  Ref<Label> _starsAmountLabel;
 
   void Construct(IStarsService& starsService) {
     _starsService = &starsService;
     starsService.OnAmountChanged.Add(this, &StarsAmountWidget::Refresh);
   }
 
-  void Reset() { starsAmountLabel = Owner().GetInChildren<Label>(); }
+  void Reset() { _starsAmountLabel = Owner().GetInChildren<Label>(); }
 
-  REFLECT(StarsAmountWidget, starsAmountLabel, Reset)
+  REFLECT(StarsAmountWidget, _starsAmountLabel, Reset)
 
  private:
   void OnFirstFrame() override { Refresh(); }
-  void Refresh() { starsAmountLabel->Format("{}", _starsService->AmountTotal()); }
+  void Refresh() { _starsAmountLabel->Format("{}", _starsService->AmountTotal()); }
 
   IStarsService* _starsService = nullptr;
 };

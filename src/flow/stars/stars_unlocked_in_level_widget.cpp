@@ -16,7 +16,7 @@ const auto kStarSound = RequiredId<SfxClipConfig>("StarAppear");
 /// Pops the stage's stars in, one after the other, when the result screen opens.
 class StarsUnlockedInLevelWidget final : public Component {
  public:
-  std::vector<Ref<StarUnlockedView>> controlledStars;
+  std::vector<Ref<StarUnlockedView>> _controlledStars;
 
   void Construct(StarsConfig& config, IStarsService& starsService, ISfxService& sfxService,
                  IComparisonService& comparisonService) {
@@ -27,20 +27,20 @@ class StarsUnlockedInLevelWidget final : public Component {
     comparisonService.OnComparisonStarted.Add(this, &StarsUnlockedInLevelWidget::ShowStars);
   }
 
-  REFLECT(StarsUnlockedInLevelWidget, controlledStars)
+  REFLECT(StarsUnlockedInLevelWidget, _controlledStars)
 
  private:
   /// From the opening until the coins may flow, however long the stars take.
   static constexpr float kAnimationSeconds = 2;
 
   void ShowStars() {
-    for (const auto& star : controlledStars) star->Hide();
+    for (const auto& star : _controlledStars) star->Hide();
     const int count =
-        std::min(static_cast<int>(controlledStars.size()), _starsService->AmountCollectedOnStage());
+        std::min(static_cast<int>(_controlledStars.size()), _starsService->AmountCollectedOnStage());
     for (int i = 0; i < count; ++i) {
       const float delay =
           _config->showStarsDelayBase + _config->showStarsDelayBetween * static_cast<float>(i);
-      controlledStars[i]->PopIn(delay);
+      _controlledStars[i]->PopIn(delay);
       _sfxService->PlaySfx(kStarSound, delay, 1);
     }
     Timer::Delay(kAnimationSeconds, *this, [this] {

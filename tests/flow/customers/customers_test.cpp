@@ -114,6 +114,32 @@ TEST_F(CustomersTest, HerEyesHoldADirectionAndThenWanderAndAHastyReactionIsDropp
   EXPECT_TRUE(animator.GetBool("EyeRandom"));
 }
 
+// Triggers that her animator lacks are logged by name, which shows the order in which they fired.
+TEST_F(CustomersTest, EachKeyOfHerPathFiresOnceAndOnlyTheFirstThatIsDueInAFrame) {
+  Patch("configs/customers/animation_keys.json", R"({"animationKeys": [
+      {"pathId": "SpawnToDesk", "triggerTime": 0, "triggerId": "AtTheStart"},
+      {"pathId": "SpawnToDesk", "triggerTime": 0.5, "triggerId": "OnAFrame"},
+      {"pathId": "SpawnToDesk", "triggerTime": 0.5, "triggerId": "InTheSameFrame"},
+      {"pathId": "DeskToGameplay", "triggerTime": 0.25, "triggerId": "OnAnotherPath"}]})");
+  SaveStageId(1);
+  LaunchVisit();
+  // Frames of a quarter second end exactly on the keys, which must not fire again in the frame after.
+  host->frameSeconds = 0.25f;
+  Customers().SetCustomersPath("SpawnToDesk");
+  Customer().animationController->FireCustomTrigger("HalfASecondLater", 0.5f);
+  log.TakeErrors();
+
+  std::vector<std::string> fired;
+  for (int frame = 1; frame <= 4; ++frame) {
+    host->Step();
+    for (const std::string& error : log.TakeErrors()) {
+      const size_t name = error.rfind(" \"");
+      fired.push_back(fmt::format("{} {}", frame, error.substr(name + 2, error.size() - name - 3)));
+    }
+  }
+  EXPECT_THAT(fired, testing::ElementsAre("1 AtTheStart", "2 OnAFrame", "2 HalfASecondLater"));
+}
+
 TEST_F(CustomersTest, TheInterludeHidesHerAndTheChairUntilItEnds) {
   SaveStageId(1);
   LaunchVisit();

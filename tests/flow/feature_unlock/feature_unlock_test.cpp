@@ -17,9 +17,9 @@ class FeatureUnlockTest : public ScreensTest {
   static std::string Dots() {
     std::string dots;
     for (const auto& dot : Shown("MainMenu/Dots").GetAllInChildren<FeatureUnlockWidgetView>()) {
-      dots += dot->unlockedImage->IsEnabled() ? "x" : dot->currentImage->IsEnabled() ? "o" : ".";
-      if (dot->connector->IsEnabled()) dots += "-";
-      if (dot->rewardImage->IsEnabled()) dots += "!";
+      dots += dot->_unlockedImage->IsEnabled() ? "x" : dot->_currentImage->IsEnabled() ? "o" : ".";
+      if (dot->_connector->IsEnabled()) dots += "-";
+      if (dot->_rewardImage->IsEnabled()) dots += "!";
     }
     return dots;
   }

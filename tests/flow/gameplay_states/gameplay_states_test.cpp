@@ -75,5 +75,19 @@ TEST_F(GameplayStatesTest, ADelayedCallRunsOnlyWhileTheStateThatScheduledItLasts
   EXPECT_THAT(calls, ElementsAre("in time"));
 }
 
+TEST_F(GameplayStatesTest, AStateWithoutAGameIsPassedOverSoThatTheStageStillEnds) {
+  PatchStage(0, R"({"states": ["HairCurling", "HairCutting"]})");
+  LaunchVisit();
+  RunToState();
+  EXPECT_EQ(States().CurrentState(), EGameplayState::HairCutting);
+  EXPECT_EQ(States().PreviousState(), EGameplayState::HairCurling);
+  EXPECT_THAT(log.warnings, testing::Contains("HairCurling has no mini-game, and is passed over"));
+  States().WinCurrentState();
+  SecondsUntil(Stages().OnStageFinished);
+  EXPECT_EQ(game.begun, 1);
+  // Nor has it an icon, which the strip reports.
+  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("HairCurling has no icon")));
+}
+
 }  // namespace
 }  // namespace tresses

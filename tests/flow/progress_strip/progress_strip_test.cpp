@@ -12,10 +12,10 @@ class ProgressStripTest : public ScreensTest {
     for (const auto& item : Shown("Gameplay/Strip").Children()) {
       if (!item->IsActive()) continue;
       const auto* widget = item->Get<GameplayStateWidget>();
-      strip += !widget                              ? '-'
-               : widget->checkmark->IsLive()        ? 'x'
-               : widget->backgroundActive->IsLive() ? 'o'
-                                                    : '.';
+      strip += !widget                               ? '-'
+               : widget->_checkmark->IsLive()        ? 'x'
+               : widget->_backgroundActive->IsLive() ? 'o'
+                                                     : '.';
     }
     return strip;
   }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 
 #include "platform/audit.hpp"
@@ -87,6 +88,8 @@ TEST_F(StagesTest, AStageFinishesOnceAndRestartsOnceUntilItHasFinishedAgain) {
   Stages().FinishStageFailure(0);
   EXPECT_FALSE(Stages().StageRestarted());
   EXPECT_THAT(events, ElementsAre("won 4", "spawned 4", "started 4", "failed 4"));
+  // Each spawn of stage 4 asks for the popup, the replay's too.
+  EXPECT_EQ(std::count(log.infos.begin(), log.infos.end(), "SDK: rate-us popup"), 2);
 }
 
 TEST_F(StagesTest, ARetryOfTheFirstStageStartsItOnce) {

@@ -30,7 +30,7 @@ TEST_F(StarsTest, TheTotalIsLoadedShownAndSpent) {
   data.Write("save.json", R"({"STARS_AMOUNT": 7})");
   LaunchVisit();
   const auto& total =
-      Spawn(R"({"components": {"Label": {}, "StarsAmountWidget": {"starsAmountLabel": "."}}})")
+      Spawn(R"({"components": {"Label": {}, "StarsAmountWidget": {"_starsAmountLabel": "."}}})")
           .Require<Label>();
   host->Step();
   EXPECT_EQ(total.text, "7");
