@@ -128,7 +128,7 @@ TEST_F(FeedbackTest, AnnouncementsStandAtTheirShareOfTheScreenForThreeSeconds) {
 
   const auto labels = Scenes::FindAll<AnnouncementLabel>();
   ASSERT_EQ(labels.size(), 2u);
-  EXPECT_THAT(labels[0]->Owner().Position(), IsNear(Vec3(540, 1056, 0), 0.1f));
+  EXPECT_THAT(labels[0]->Owner().Position(), IsNear(Vec3(540, 1248, 0), 0.1f));
   EXPECT_THAT(labels[1]->Owner().Position(), IsNear(Vec3(540, 864, 0), 0.1f));
   EXPECT_EQ(labels[1]->label->text, "NOT ENOUGH CASH");
   host->Run(2.8f);

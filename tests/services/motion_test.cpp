@@ -32,6 +32,17 @@ TEST_F(InterpolatorTest, AppliesTheExactTargetAndThenCallsBack) {
   EXPECT_EQ(trace, "2 3 4 done");
 }
 
+TEST_F(InterpolatorTest, AStartFromItsOwnValueCallbackTakesOverAtOnce) {
+  auto& lerp = CreateObject("Lerp").Add<LerpFloatValue>();
+  std::string trace;
+  const auto second = [&](float value) { trace += fmt::format("{} ", value); };
+  lerp.LerpValue(
+      0, 1, 1, [&](float) { lerp.LerpValue(10, 20, 0.5f, second, [&] { trace += "done"; }); },
+      [] { ADD_FAILURE() << "it was replaced"; });
+  host->Step(5);
+  EXPECT_EQ(trace, "10 15 20 done");
+}
+
 TEST_F(InterpolatorTest, ANewStartReplacesTheRunningOneAndASecondInterpolatorRemovesItself) {
   SceneObject& object = CreateObject("Object");
   auto& lerp = object.Add<LerpObjectPosition>();

@@ -30,11 +30,11 @@ class IIdleSalonUpgradesService : public Service {
   Event<Vec2, bool> OnSalonProgressed;
 
   virtual void UpgradeSpot(IdleSalonUpgradeSpot& spot) = 0;
+  /// Decorations are made in the salon's space, and take its pose.
+  virtual SceneObject& CurrentSalonTransform() const = 0;
   virtual void CancelUpgrade() = 0;
   /// The spot whose window is open, or null.
   virtual IdleSalonUpgradeSpot* SelectedSpot() const = 0;
-  /// Decorations are made in the salon's space, and take its pose.
-  virtual SceneObject& CurrentSalonTransform() const = 0;
 
   /// Bought at the selected spot.
   virtual bool IsUpgradeUnLocked(std::string_view upgradeId) const = 0;

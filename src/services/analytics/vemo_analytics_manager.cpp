@@ -10,22 +10,19 @@ namespace {
 constexpr std::string_view kMissionActiveKey = "IS_MISSION_STARTED";
 const SavedKeys::Known known{kMissionActiveKey};
 
-void LeaveBreadcrumb(std::string_view text) {
-  IPublisherSdk::Get().LeaveBreadcrumb(fmt::format("VemoAnalyticsManager:: {}", text));
-}
-
 void SetMissionActive(bool active) { Store::SetInt(kMissionActiveKey, active); }
 
 }  // namespace
 
 void VemoAnalyticsManager::MissionStarted(int missionID, const AnalyticsParameters& parameters) {
-  LeaveBreadcrumb(fmt::format("MissionStarted -> missionID = {}", missionID));
+  IPublisherSdk::Get().LeaveBreadcrumb(
+      fmt::format("VemoAnalyticsManager:: MissionStarted -> missionID = {}", missionID));
   SetMissionActive(true);
   IPublisherSdk::Get().MissionStarted(missionID, parameters);
 }
 
 void VemoAnalyticsManager::MissionCompleted(const AnalyticsParameters& parameters) {
-  LeaveBreadcrumb("MissionCompleted");
+  IPublisherSdk::Get().LeaveBreadcrumb("VemoAnalyticsManager:: MissionCompleted");
   SetMissionActive(false);
   IPublisherSdk::Get().MissionCompleted(parameters);
 }
@@ -41,7 +38,8 @@ void VemoAnalyticsManager::MissionAbandoned(const AnalyticsParameters& parameter
 }
 
 void VemoAnalyticsManager::LogCustomEvent(std::string_view name, AnalyticsParameters& parameters) {
-  LeaveBreadcrumb(fmt::format("LogCustomEvent -> eventName = {}", name));
+  IPublisherSdk::Get().LeaveBreadcrumb(
+      fmt::format("VemoAnalyticsManager:: LogCustomEvent -> eventName = {}", name));
   if (Store::GetInt(kMissionActiveKey) != 0)
     std::erase_if(parameters, [](const auto& parameter) { return parameter.first == "missionID"; });
   AnalyticsService::FireCustomEvent(name, parameters);

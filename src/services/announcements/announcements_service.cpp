@@ -11,9 +11,9 @@ namespace tresses {
 namespace {
 
 constexpr Vec2 kMiddle{0.5f, 0.5f};
-// Counted from the bottom, and the praise animation lowers it by 250 units more: the praise lands on her
-// chest, clear of the chin in the closest close-ups.
-constexpr Vec2 kPraisePosition{0.5f, 0.55f};
+// Counted from the bottom. The label's own animation lowers every announcement further, so that the praise
+// lands on her chest, clear of the chin in the closest close-ups.
+constexpr Vec2 kPraisePosition{0.5f, 0.65f};
 constexpr Vec2 kNoCashPosition{0.5f, 0.45f};
 constexpr float kLabelSeconds = 3;
 

@@ -13,7 +13,7 @@ class MainMenuWindow final : public Component {
  public:
   Ref<SceneObject> mapButton;
   /// Says that the player can afford a decoration.
-  Ref<SceneObject> mapNotification;
+  Ref<SceneObject> map_notification;
 
   void Construct(IStagesService& stagesService, IUIService& uiService,
                  IIdleSalonUpgradesService& upgradesService, const IdleConfig& idleConfig) {
@@ -24,13 +24,13 @@ class MainMenuWindow final : public Component {
     stagesService.OnStageStarted.Add(this, &MainMenuWindow::Hide);
   }
 
-  REFLECT(MainMenuWindow, mapButton, mapNotification)
+  REFLECT(MainMenuWindow, mapButton, map_notification)
 
  private:
   void Show(int stageId) {
     ParentWindowOf(*this).Open();
     mapButton->SetActive(_idleConfig->showMapButtonAfterStageId < stageId);
-    mapNotification->SetActive(_upgradesService->IsSalonUpgradable());
+    map_notification->SetActive(_upgradesService->IsSalonUpgradable());
   }
 
   void Hide() {

@@ -1,17 +1,6 @@
 #include "services/motion/interpolators.hpp"
 
 namespace tresses {
-namespace {
-
-/// An object that is destroyed on the way is no longer moved.
-template <class T>
-std::function<void(float)> Moving(Ref<SceneObject> object, void (Transform::*set)(T), T from, T to) {
-  return [=](float t) {
-    if (object) (*object.*set)(Lerp(from, to, t));
-  };
-}
-
-}  // namespace
 
 REGISTER_TYPE(LerpObjectPositionBehavior);
 REGISTER_TYPE(LerpObjectPosition);
@@ -19,21 +8,19 @@ REGISTER_TYPE(LerpObjectRotation);
 REGISTER_TYPE(LerpObjectLocalRotation);
 REGISTER_TYPE(LerpFloatValue);
 
-void Interpolator::Begin(float duration, std::function<void(float)> apply, Callback complete) {
+void Interpolator::Begin(float duration, Callback complete) {
   _toLerp = true;
   _lerpSpeed = duration;
   _lerpTime = 0;
-  _apply = std::move(apply);
   _lerpComplete = std::move(complete);
+  ++_starts;
 }
 
 void Interpolator::OnFrame() {
   if (!_toLerp) return;
-  // Held here meanwhile, because it may call back into `Begin`.
-  std::function<void(float)> apply = std::exchange(_apply, nullptr);
-  Guard([&] { apply(Clamp01(_lerpTime)); });
-  if (_apply) return;
-  _apply = std::move(apply);
+  const int starts = _starts;
+  Guard([&] { Apply(Clamp01(_lerpTime)); });
+  if (_starts != starts) return;
 
   if (_lerpTime < 1) {
     _lerpTime += _lerpSpeed > 0 ? Time::Delta() / _lerpSpeed : 1;
@@ -46,25 +33,26 @@ void Interpolator::OnFrame() {
 
 void LerpObjectPositionBehavior::LerpObject(SceneObject& object, Vec3 finalPos, float duration,
                                             Callback complete) {
-  Begin(duration, Moving(object, &Transform::SetPosition, object.Position(), finalPos), std::move(complete));
+  _currentObject = object;
+  _initPos = object.Position();
+  _finalPos = finalPos;
+  Begin(duration, std::move(complete));
 }
 
-void LerpObjectRotation::LerpObject(SceneObject& object, Quat finalRot, float duration, Callback complete) {
-  Begin(duration, Moving(object, &Transform::SetRotation, object.Rotation(), finalRot), std::move(complete));
-}
-
-void LerpObjectLocalRotation::LerpObject(SceneObject& object, Quat finalRot, float duration,
-                                         Callback complete) {
-  Begin(duration, Moving(object, &Transform::SetLocalRotation, object.LocalRotation(), finalRot),
-        std::move(complete));
+void LerpObjectPositionBehavior::Apply(float t) {
+  if (_currentObject) _currentObject->SetPosition(Lerp(_initPos, _finalPos, t));
 }
 
 void LerpFloatValue::LerpValue(float startValue, float finalValue, float duration,
                                std::function<void(float)> onValueChanged, Callback complete) {
-  const auto apply = [=](float t) {
-    if (onValueChanged) onValueChanged(Lerp(startValue, finalValue, t));
-  };
-  Begin(duration, apply, std::move(complete));
+  _startValue = startValue;
+  _finalValue = finalValue;
+  _onValueChanged = std::move(onValueChanged);
+  Begin(duration, std::move(complete));
+}
+
+void LerpFloatValue::Apply(float t) {
+  if (_onValueChanged) _onValueChanged(Lerp(_startValue, _finalValue, t));
 }
 
 void LerpFloatValue::OnFrame() {

@@ -28,8 +28,8 @@ class PrivacySettingsManager final : public Component {
   void ToggleButtons() {
     Log::Info("PrivacySettingsManager::ToggleButtons::ENTER");
     const bool offersSettings = IPublisherSdk::Get().ShouldOfferPrivacySettings();
-    Log::Info("PrivacySettingsManager::ToggleButtons:: Show {}",
-              offersSettings ? "Privacy Settings" : "Terms of use");
+    Log::Info("{}", offersSettings ? "PrivacySettingsManager::ToggleButtons:: Show Privacy Settings"
+                                   : "PrivacySettingsManager::ToggleButtons:: Show Terms of use");
     btnPrivacySettings->Owner().SetActive(offersSettings);
     btnTermsOfUse->Owner().SetActive(!offersSettings);
     btnPrivacyPolicy->Owner().SetActive(!offersSettings);
