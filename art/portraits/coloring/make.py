@@ -1,4 +1,4 @@
-"""The colouring game's style buttons, prompt icons and phone pictures, dyed as its config and requests say."""
+"""The colouring game's style buttons and prompt icons. Its requests' phone pictures are made in `looks/`."""
 import json
 
 import numpy as np
@@ -9,7 +9,7 @@ from kit.paths import CONTENT
 from kit.vectors import smoothstep
 from models.cutting import cuts
 from models.hair import styles
-from portraits.studio import FROM_FRONT, portrait, reference
+from portraits.studio import portrait
 
 OUTPUT = CONTENT / "pictures/coloring"
 HAIRSTYLES = {style.id: style for style in (*styles.FINAL, *(cut.final for cut in cuts.CUTS))}
@@ -83,16 +83,6 @@ def zones(style_id, second=BLACK):
             for share in (first, 1 - first)]
 
 
-def write_phone_pictures():
-    for path in sorted((CONTENT / "configs/stages").glob("*.json")):
-        stage = read(path)
-        request = read(stage["customerRequest"]) if "customerRequest" in stage else {}
-        if request.get("promptState") == "HairColoring" and "phoneSprite" in request:
-            material = dyed(request["conditionId"], *map(read, request["colorIds"]))
-            hairstyle = HAIRSTYLES[read(stage["hairFinal"])["id"]]
-            reference(hairstyle, FROM_FRONT, material).save(CONTENT / request["phoneSprite"], optimize=True)
-
-
 def main():
     pictures = {
         "solid": button(bust("Solid", "bubblegum")),
@@ -107,7 +97,6 @@ def main():
         pictures.update(zip((f"zone_{name}" for name in names), zones(style_id)))
     for name, pixels in pictures.items():
         png.write(OUTPUT / f"{name}.png", pixels)
-    write_phone_pictures()
 
 
 if __name__ == "__main__":
