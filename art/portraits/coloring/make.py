@@ -9,6 +9,7 @@ from kit.paths import CONTENT
 from kit.vectors import smoothstep
 from models.cutting import cuts
 from models.hair import styles
+from portraits import studio
 from portraits.studio import portrait
 
 OUTPUT = CONTENT / "pictures/coloring"
@@ -42,9 +43,20 @@ def dyed(style_id, first, second=None):
     }}
 
 
-def bust(style_id, *color_names):
+# Each style's button: the style and the colours that show it off.
+BUTTONS = {
+    "solid": ("Solid", "bubblegum"),
+    "ombre": ("Ombre", "indigo", "bubblegum"),
+    "balayage": ("Balayage", "chocolate", "honey"),
+    "half_n_half": ("HalfNHalf", "sky", "bubblegum"),
+}
+
+
+def bust(style_id, *color_names, hair=SAMPLE_HAIR, customer=studio.CUSTOMER, worn=lambda material: ()):
+    """`worn` gives what she wears in head space, in the hair's material."""
     colors = (read(f"configs/hair/colors/{name}.json") for name in color_names)
-    return np.array(portrait(SAMPLE_HAIR, PORTRAIT_SIZE, -4, 0.54, dyed(style_id, *colors)))
+    material = dyed(style_id, *colors)
+    return np.array(portrait(hair, PORTRAIT_SIZE, -4, 0.54, material, customer, worn(material)))
 
 
 def button(pixels):
@@ -85,10 +97,7 @@ def zones(style_id, second=BLACK):
 
 def main():
     pictures = {
-        "solid": button(bust("Solid", "bubblegum")),
-        "ombre": button(bust("Ombre", "indigo", "bubblegum")),
-        "balayage": button(bust("Balayage", "chocolate", "honey")),
-        "half_n_half": button(bust("HalfNHalf", "sky", "bubblegum")),
+        **{name: button(bust(*colors)) for name, colors in BUTTONS.items()},
         "locked": locked(),
         "zone_all": zones("Solid", second=WHITE)[0],
     }

@@ -16,6 +16,7 @@ from models.cutting import cuts
 from models.hair import styles
 from portraits import studio
 from portraits.bangs import make as bangs_pictures
+from portraits.coloring import make as coloring_pictures
 from portraits.coloring.make import dyed
 
 HAIRSTYLES = {style.id: style for style in (*styles.FINAL, *(cut.final for cut in cuts.CUTS))}
@@ -35,6 +36,7 @@ class Look:
         self.material = read(stage["hairColor"])["material"]
         self.folder = Path("pictures/looks", Path(stage["customer"]).stem, Path(stage["hairColor"]).stem)
         self.final = HAIRSTYLES.get(read(stage["hairFinal"])["id"])
+        self.what = (self.customer, self.material)  # what her pictures show, but for the style
 
     def file(self, name):
         return self.folder / Path(name).name
@@ -71,21 +73,38 @@ class Pictures:
 
 def wants_of_stage(stage, pictures):
     look = Look(stage)
-    what = (look.customer, look.material)
     games = stage["states"]
-    if "HairExtensionPath" in games:
-        for style in (HAIRSTYLES[style_id] for style_id in stage["finalHairStyles"]):
-            pictures.want(look.file(f"{style.model}_icon.png"), what, lambda style=style: look.icon(style))
-        pictures.want(look.file(f"{look.final.model}_reference.png"), what, look.reference)
     request = read(stage["customerRequest"]) if "customerRequest" in stage else {}
+    if "HairExtensionPath" in games:
+        want_extension_choice(stage, look, pictures)
     if request.get("promptState") == "HairCutting":
-        pictures.want(look.file(f"{look.final.model}_icon.png"), what, lambda: look.icon(look.final))
+        pictures.want(look.file(f"{look.final.model}_icon.png"), look.what, lambda: look.icon(look.final))
     if "WigMaster" in games:
         for bangs in (BANGS[bangs_id] for bangs_id in stage["wigMasterStrandStyles"]):
             make = lambda bangs=bangs: look.bangs_icon(bangs)
-            pictures.want(look.file(f"{bangs.stem}_icon.png"), (*what, look.final.id), make)
+            pictures.want(look.file(f"{bangs.stem}_icon.png"), (*look.what, look.final.id), make)
+    if "HairColoring" in games:
+        want_coloring_styles(stage, look, pictures)
     if "phoneSprite" in request:
         want_phone(stage, request, look, pictures)
+
+
+def want_extension_choice(stage, look, pictures):
+    for style in (HAIRSTYLES[style_id] for style_id in stage["finalHairStyles"]):
+        pictures.want(look.file(f"{style.model}_icon.png"), look.what, lambda style=style: look.icon(style))
+    pictures.want(look.file(f"{look.final.model}_reference.png"), look.what, look.reference)
+
+
+def want_coloring_styles(stage, look, pictures):
+    """Her in each style, as far as the kit can dress her: braids are left to the buttons' own pictures."""
+    if not look.final or (look.customer, look.final) == (studio.CUSTOMER, coloring_pictures.SAMPLE_HAIR):
+        return
+    bangs = first_bangs(stage)
+    worn = lambda material: bangs_pictures.worn(bangs, material) if bangs else ()
+    for name, colors in coloring_pictures.BUTTONS.items():
+        bust = lambda colors=colors: coloring_pictures.bust(*colors, hair=look.final, customer=look.customer, worn=worn)
+        make = lambda bust=bust: coloring_pictures.button(bust())
+        pictures.want(look.file(f"{name}.png"), (look.customer, look.final.id, bangs and bangs.id), make)
 
 
 def want_phone(stage, request, look, pictures):
@@ -97,12 +116,17 @@ def want_phone(stage, request, look, pictures):
     if state == "WigMaster":
         # Her face close, to show the bangs.
         bangs, yaw, bottom = BANGS[request["conditionId"]], 0, 0.36
-    elif "WigMaster" in stage["states"]:
-        bangs = BANGS[stage["wigMasterStrandStyles"][0]]  # she asks nothing of them, so the first on offer
+    else:
+        bangs = first_bangs(stage)
     worn = bangs_pictures.worn(bangs, material) if bangs else ()
     make = lambda: studio.reference(look.final, yaw, material, bottom, worn, look.customer)
     what = (look.customer, json.dumps(material), look.final.id, bangs and bangs.id)
     pictures.want(request["phoneSprite"], what, make)
+
+
+def first_bangs(stage):
+    """Bangs that a stage offers and asks nothing of: the first on offer, for a picture of what follows."""
+    return BANGS[stage["wigMasterStrandStyles"][0]] if "WigMaster" in stage["states"] else None
 
 
 def main():
