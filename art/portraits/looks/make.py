@@ -1,8 +1,9 @@
 """The pictures of each stage that show the customer herself: in her clothes and her hair colour, with her own styles.
 
-`pictures/looks/<customer>/<colour>/` holds the style icons and the reference picture of the extension game and the
-bangs icons, under the names of the pictures that they stand for (the game looks there first), and the icons that
-requests prompt with. A request's phone picture is written where the request names it.
+For each stage of the round, `pictures/looks/<customer>/<colour>/` holds the style icons and the reference picture of
+the extension game, the bangs icons and the colouring styles, under the names of the pictures that they stand for (the
+game looks there first), and the icons that requests prompt with. A request's phone picture, of any stage, is written
+where the request names it.
 """
 import json
 from pathlib import Path
@@ -71,10 +72,15 @@ class Pictures:
                 picture.save(CONTENT / path, optimize=True)
 
 
-def wants_of_stage(stage, pictures):
+def wants_of_stage(stage, pictures, in_the_round):
     look = Look(stage)
     games = stage["states"]
     request = read(stage["customerRequest"]) if "customerRequest" in stage else {}
+    if "phoneSprite" in request:
+        want_phone(stage, request, look, pictures)
+    # The looks of stages that nobody plays are not worth their download: those take the styles' own pictures.
+    if not in_the_round:
+        return
     if "HairExtensionPath" in games:
         want_extension_choice(stage, look, pictures)
     if request.get("promptState") == "HairCutting":
@@ -85,8 +91,6 @@ def wants_of_stage(stage, pictures):
             pictures.want(look.file(f"{bangs.stem}_icon.png"), (*look.what, look.final.id), make)
     if "HairColoring" in games:
         want_coloring_styles(stage, look, pictures)
-    if "phoneSprite" in request:
-        want_phone(stage, request, look, pictures)
 
 
 def want_extension_choice(stage, look, pictures):
@@ -131,8 +135,10 @@ def first_bangs(stage):
 
 def main():
     pictures = Pictures()
+    round_of_stages = read("configs/stages.json")["stages"]
     for path in sorted((CONTENT / "configs/stages").glob("*.json")):
-        wants_of_stage(read(path.relative_to(CONTENT)), pictures)
+        stage = str(path.relative_to(CONTENT))
+        wants_of_stage(read(stage), pictures, stage in round_of_stages)
     pictures.make()
 
 
