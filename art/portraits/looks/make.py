@@ -16,6 +16,7 @@ from models.bangs import styles as bangs_styles
 from models.cutting import cuts
 from models.hair import styles
 from portraits import studio
+from portraits.adornments import make as adornment_pictures
 from portraits.bangs import make as bangs_pictures
 from portraits.coloring import make as coloring_pictures
 from portraits.coloring.make import dyed
@@ -91,6 +92,10 @@ def wants_of_stage(stage, pictures, in_the_round):
             pictures.want(look.file(f"{bangs.stem}_icon.png"), (*look.what, look.final.id), make)
     if "HairColoring" in games:
         want_coloring_styles(stage, look, pictures)
+    if "Accessory" in games:
+        want_worn_pieces((read(kind)["items"] for kind in stage["accessoriesTypes"]), look, pictures)
+    if "Customization" in games:
+        want_worn_pieces((read(kind)["items"] for kind in read("configs/customization.json")["itemTypes"]), look, pictures)
 
 
 def want_extension_choice(stage, look, pictures):
@@ -109,6 +114,17 @@ def want_coloring_styles(stage, look, pictures):
         bust = lambda colors=colors: coloring_pictures.bust(*colors, hair=look.final, customer=look.customer, worn=worn)
         make = lambda bust=bust: coloring_pictures.button(bust())
         pictures.want(look.file(f"{name}.png"), (look.customer, look.final.id, bangs and bangs.id), make)
+
+
+def want_worn_pieces(item_lists, look, pictures):
+    """The pieces whose icons show them on a face or in the hair, on hers. Her hair is left out where the kit has none."""
+    for items in item_lists:
+        for item in (read(item) if isinstance(item, str) else item for item in items):
+            name = Path(item["icon"]).stem
+            if name in adornment_pictures.ON_A_FACE + adornment_pictures.ON_THE_HAIR:
+                wearer = (look.customer, look.final, look.material)
+                make = lambda name=name, wearer=wearer: np.array(adornment_pictures.icon(name, wearer=wearer))
+                pictures.want(look.file(f"{name}.png"), (*look.what, look.final and look.final.id), make)
 
 
 def want_phone(stage, request, look, pictures):

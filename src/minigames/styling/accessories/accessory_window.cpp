@@ -53,8 +53,10 @@ class AccessoryWindow final : public Component {
     for (const auto& tab : _spawnedTabsButtons) tab->SetSelected(tab->Category() == &category);
     DestroyAll(_spawnedItemButtons);
     for (const auto& item : category.items) {
-      _spawnedItemButtons.emplace_back(Instantiate(_config->accessoryButtonView, _accessoryItemsPanel.Get()))
-          ->SetUp(*_goldService, *item, *_service, IsAccessoryUnlocked(*item));
+      auto& button = *_spawnedItemButtons.emplace_back(
+          Instantiate(_config->accessoryButtonView, _accessoryItemsPanel.Get()));
+      button.SetUp(*_goldService, *item, *_service, IsAccessoryUnlocked(*item));
+      button.ShowIcon(PictureOnCustomer(*_stagesService->CurrentStage(), item->icon));
     }
   }
 
