@@ -101,6 +101,8 @@ TEST_F(AdornmentsTest, PiecesWornInTheHairAreShownInHersAndTheRestAlone) {
       icons(),
       ElementsAre("pictures/looks/poppy/copper/satin_band.png", "pictures/looks/poppy/copper/bow_band.png",
                   "pictures/looks/poppy/copper/pearl_band.png", "pictures/looks/poppy/copper/cat_ears.png"));
+  EXPECT_EQ(Scenes::FindAll<AccessoryTabButtonView>().at(0)->_icon->picture.Path(),
+            "pictures/looks/poppy/copper/bow_band.png");
   TapNumber<AccessoryTabButtonView>(2);
   EXPECT_THAT(icons(), Contains("pictures/adornments/heart_clips.png"));
 }
