@@ -105,7 +105,7 @@ def want_extension_choice(stage, look, pictures):
 
 
 def want_coloring_styles(stage, look, pictures):
-    """Her in each style, as far as the kit can dress her: braids are left to the buttons' own pictures."""
+    """Her in each dye, as far as the kit can dress her: braids are left to the buttons' own pictures."""
     if not look.final or (look.customer, look.final) == (studio.CUSTOMER, coloring_pictures.SAMPLE_HAIR):
         return
     bangs = first_bangs(stage)
