@@ -15,6 +15,7 @@ SNAPSHOT = CONTENT.parent / "build/release/tresses-snapshot"
 CUSTOMER = "models/customers/mia.glb"
 MATERIAL = "materials/hair/caramel.json"
 REFERENCE_SIZE = (300, 400)
+ICON_SIZE = (192, 192)
 SUPERSAMPLING = 3
 DISTANCE = 2.5  # metres
 FROM_FRONT = -14  # degrees
@@ -58,6 +59,15 @@ def framed(subjects, size, yaw, bottom, head=figure.STANDING_HEAD):
     fov = np.degrees(2 * np.arctan((CROWN + bottom) / 2 / DISTANCE))
     large = (size[0] * SUPERSAMPLING, size[1] * SUPERSAMPLING)
     return photograph(subjects, large, target + direction(yaw, 4) * DISTANCE, target, fov).resize(size, Image.LANCZOS)
+
+
+def icon(style, yaw, material=MATERIAL, customer=CUSTOMER):
+    """A bust that fades out below the hair."""
+    bottom = max(style.length - style.layering, 0.3) + 0.05
+    pixels = np.array(portrait(style, ICON_SIZE, yaw, bottom, material, customer))
+    fade = smoothstep(1, 0.9, np.linspace(0, 1, len(pixels)))
+    pixels[..., 3] = np.rint(pixels[..., 3] * fade[:, None])
+    return pixels
 
 
 def reference(style, yaw, material=MATERIAL, bottom=0.58, worn=(), customer=CUSTOMER):

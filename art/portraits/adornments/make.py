@@ -1,4 +1,7 @@
-"""The icons of the accessories and customization items, taken from their models by the game's own renderer."""
+"""The icons of the accessories and customization items, taken from their models by the game's own renderer.
+
+Those worn on a face or in the hair are shown on one customer; a stage shows them on its own, from `looks/`.
+"""
 import json
 
 import numpy as np
@@ -19,6 +22,7 @@ ON_A_FACE = ("cheek_stars", "cheek_hearts", "pearl_freckles", "festival_gems")
 ON_THE_HAIR = ("satin_band", "pearl_band", "bow_band", "cat_ears", "flower_crown", "star_crown", "tiara")
 HAIR = next(style for style in styles.FINAL if style.id == "Clover_Bob")
 HAIR_MATERIAL = "materials/hair/chocolate.json"
+WEARER = (studio.CUSTOMER, HAIR, HAIR_MATERIAL)
 TYPES = {"glasses": "heart_glasses", "chokers": "heart_choker", "face_gems": "festival_gems"}
 
 
@@ -28,11 +32,12 @@ def alone(name):
     return picture.crop(picture.getbbox())
 
 
-def worn(name, focus, view, fov):
+def worn(name, focus, view, fov, wearer):
     """A round close-up of the customer in the piece. `focus` is in head space."""
     piece = json.dumps({"template": f"models/adornments/{name}.glb", "position": figure.STANDING_HEAD.tolist()})
     target = figure.STANDING_HEAD + focus
-    subjects = [studio.CUSTOMER, studio.hair(HAIR, HAIR_MATERIAL), piece]
+    customer, hair, material = wearer
+    subjects = [customer, *([studio.hair(hair, material)] if hair else []), piece]
     picture = studio.photograph(subjects, (FRAME, FRAME), target + view * 2, target, fov)
     disc = Image.new("L", picture.size)
     ImageDraw.Draw(disc).ellipse((0, 0, FRAME, FRAME), fill=255)
@@ -40,16 +45,17 @@ def worn(name, focus, view, fov):
     return picture
 
 
-def best_picture(name):
+def best_picture(name, wearer):
     if name in ON_A_FACE:
-        return worn(name, (-0.05, -0.03, 0.12), direction(-20, 0), fov=5)
+        return worn(name, (-0.05, -0.03, 0.12), direction(-20, 0), 5, wearer)
     if name in ON_THE_HAIR:
-        return worn(name, (0, 0.115, 0.05), direction(-8, 12), fov=12.5)
+        return worn(name, (0, 0.115, 0.05), direction(-8, 12), 12.5, wearer)
     return alone(name)
 
 
-def icon(name, size):
-    picture = best_picture(name)
+def icon(name, size=ICON, wearer=WEARER):
+    """`wearer` is her model, her final hair style (or none) and its material, for a piece that is worn."""
+    picture = best_picture(name, wearer)
     scale = (size - 2 * MARGIN) / max(picture.size)
     picture = picture.resize((round(picture.width * scale), round(picture.height * scale)), Image.LANCZOS)
     square = Image.new("RGBA", (size, size))
@@ -70,8 +76,13 @@ def write(name, picture):
     png.write(CONTENT / f"pictures/adornments/{name}.png", np.array(picture))
 
 
-for model in sorted((CONTENT / "models/adornments").glob("*.glb")):
-    write(model.stem, icon(model.stem, ICON))
-for kind, example in TYPES.items():
-    write(f"type_{kind}", icon(example, TYPE_ICON))
-    write(f"type_{kind}_locked", locked(icon(example, TYPE_ICON)))
+def main():
+    for model in sorted((CONTENT / "models/adornments").glob("*.glb")):
+        write(model.stem, icon(model.stem))
+    for kind, example in TYPES.items():
+        write(f"type_{kind}", icon(example, TYPE_ICON))
+        write(f"type_{kind}_locked", locked(icon(example, TYPE_ICON)))
+
+
+if __name__ == "__main__":
+    main()

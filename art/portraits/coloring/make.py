@@ -1,4 +1,4 @@
-"""The colouring game's style buttons, prompt icons and phone pictures, dyed as its config and requests say."""
+"""The colouring game's style buttons and prompt icons. Its requests' phone pictures are made in `looks/`."""
 import json
 
 import numpy as np
@@ -9,7 +9,8 @@ from kit.paths import CONTENT
 from kit.vectors import smoothstep
 from models.cutting import cuts
 from models.hair import styles
-from portraits.studio import FROM_FRONT, portrait, reference
+from portraits import studio
+from portraits.studio import portrait
 
 OUTPUT = CONTENT / "pictures/coloring"
 HAIRSTYLES = {style.id: style for style in (*styles.FINAL, *(cut.final for cut in cuts.CUTS))}
@@ -42,9 +43,20 @@ def dyed(style_id, first, second=None):
     }}
 
 
-def bust(style_id, *color_names):
+# Each style's button: the style and the colours that show it off.
+BUTTONS = {
+    "solid": ("Solid", "bubblegum"),
+    "ombre": ("Ombre", "indigo", "bubblegum"),
+    "balayage": ("Balayage", "chocolate", "honey"),
+    "half_n_half": ("HalfNHalf", "sky", "bubblegum"),
+}
+
+
+def bust(style_id, *color_names, hair=SAMPLE_HAIR, customer=studio.CUSTOMER, worn=lambda material: ()):
+    """`worn` gives what she wears in head space, in the hair's material."""
     colors = (read(f"configs/hair/colors/{name}.json") for name in color_names)
-    return np.array(portrait(SAMPLE_HAIR, PORTRAIT_SIZE, -4, 0.54, dyed(style_id, *colors)))
+    material = dyed(style_id, *colors)
+    return np.array(portrait(hair, PORTRAIT_SIZE, -4, 0.54, material, customer, worn(material)))
 
 
 def button(pixels):
@@ -83,22 +95,9 @@ def zones(style_id, second=BLACK):
             for share in (first, 1 - first)]
 
 
-def write_phone_pictures():
-    for path in sorted((CONTENT / "configs/stages").glob("*.json")):
-        stage = read(path)
-        request = read(stage["customerRequest"]) if "customerRequest" in stage else {}
-        if request.get("promptState") == "HairColoring" and "phoneSprite" in request:
-            material = dyed(request["conditionId"], *map(read, request["colorIds"]))
-            hairstyle = HAIRSTYLES[read(stage["hairFinal"])["id"]]
-            reference(hairstyle, FROM_FRONT, material).save(CONTENT / request["phoneSprite"], optimize=True)
-
-
 def main():
     pictures = {
-        "solid": button(bust("Solid", "bubblegum")),
-        "ombre": button(bust("Ombre", "indigo", "bubblegum")),
-        "balayage": button(bust("Balayage", "chocolate", "honey")),
-        "half_n_half": button(bust("HalfNHalf", "sky", "bubblegum")),
+        **{name: button(bust(*colors)) for name, colors in BUTTONS.items()},
         "locked": locked(),
         "zone_all": zones("Solid", second=WHITE)[0],
     }
@@ -107,7 +106,6 @@ def main():
         pictures.update(zip((f"zone_{name}" for name in names), zones(style_id)))
     for name, pixels in pictures.items():
         png.write(OUTPUT / f"{name}.png", pixels)
-    write_phone_pictures()
 
 
 if __name__ == "__main__":

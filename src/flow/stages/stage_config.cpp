@@ -6,6 +6,16 @@
 
 namespace tresses {
 
+namespace {
+
+std::string_view FileName(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+std::string_view Stem(std::string_view path) {
+  const std::string_view name = FileName(path);
+  return name.substr(0, name.rfind('.'));
+}
+
+}  // namespace
+
 REGISTER_TYPE(StageConfig);
 REGISTER_TYPE(StagesSet);
 
@@ -26,6 +36,13 @@ void StageConfig::Check(const Checker& check) const {
 
 void StagesSet::Check(const Checker& check) const {
   check.That(!stages.empty(), "stages", "a set needs at least one stage");
+}
+
+Asset<Texture> PictureOnCustomer(const StageConfig& stage, const Asset<Texture>& picture) {
+  if (picture.Path().empty()) return picture;
+  const std::string worn = fmt::format("pictures/looks/{}/{}/{}", Stem(stage.customer.Path()),
+                                       Stem(stage.hairColor.Path()), FileName(picture.Path()));
+  return Content::Exists(worn) ? LoadAsset<Texture>(worn) : picture;
 }
 
 }  // namespace tresses

@@ -75,4 +75,10 @@ const Record& ChooseByFinalHairstyle(const std::vector<Record>& records, StyleId
   return records.front();
 }
 
+/// The same picture of a choice (a hair style, bangs, a dye, a piece to wear), but on the stage's customer in
+/// the stage's hair colour, where the art kit made one: "pictures/hair/clover_bob_icon.png" for the customer
+/// "configs/customers/mia.json" in "configs/hair/colors/honey.json" is
+/// "pictures/looks/mia/honey/clover_bob_icon.png". Else `picture` itself.
+Asset<Texture> PictureOnCustomer(const StageConfig& stage, const Asset<Texture>& picture);
+
 }  // namespace tresses

@@ -20,6 +20,8 @@ class PricedItemButton : public Component {
   virtual bool IsSelected() const = 0;
   bool CanBePicked() const { return !isLocked || _goldService->HasGold(_cost); }
   void UpdateButtonState() const;
+  /// In place of the icon that the button was set up with.
+  void ShowIcon(const Asset<Texture>& icon) { _itemImage->picture = icon; }
 
   REFLECT(PricedItemButton, _button, _imageDefault, _imageSelected, _itemImage, _locked, _noCash, txt_cost,
           isLocked)

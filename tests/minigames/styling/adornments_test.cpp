@@ -10,6 +10,7 @@
 namespace tresses {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -86,6 +87,24 @@ TEST_F(AdornmentsTest, AnAccessoryIsPaidForOnceAndOnlyWithGoldEnough) {
   TapNumber<AccessoryButtonView>(2);
   EXPECT_EQ(Gold(), 30);
   EXPECT_THAT(Worn(), ElementsAre("PearlBand"));
+}
+
+TEST_F(AdornmentsTest, PiecesWornInTheHairAreShownInHersAndTheRestAlone) {
+  const auto icons = [] {
+    std::vector<std::string> paths;
+    for (const auto& button : Scenes::FindAll<AccessoryButtonView>())
+      paths.emplace_back(button->_itemImage->picture.Path());
+    return paths;
+  };
+  Begin("Accessory");
+  EXPECT_THAT(
+      icons(),
+      ElementsAre("pictures/looks/poppy/copper/satin_band.png", "pictures/looks/poppy/copper/bow_band.png",
+                  "pictures/looks/poppy/copper/pearl_band.png", "pictures/looks/poppy/copper/cat_ears.png"));
+  EXPECT_EQ(Scenes::FindAll<AccessoryTabButtonView>().at(0)->_icon->picture.Path(),
+            "pictures/looks/poppy/copper/bow_band.png");
+  TapNumber<AccessoryTabButtonView>(2);
+  EXPECT_THAT(icons(), Contains("pictures/adornments/heart_clips.png"));
 }
 
 TEST_F(AdornmentsTest, ACustomizationReplacesTheLastStaysOnAndIsKeptOnceBought) {

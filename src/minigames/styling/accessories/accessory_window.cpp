@@ -42,8 +42,10 @@ class AccessoryWindow final : public Component {
     _service->OnAccessorySelected.Add(this, &AccessoryWindow::OnAccessorySelected);
     DestroyAll(_spawnedTabsButtons);
     for (const auto& category : _stagesService->CurrentStage()->accessoriesTypes) {
-      _spawnedTabsButtons.emplace_back(Instantiate(_config->tabButtonPrefab, _accessoryTabsPanel.Get()))
-          ->Initialize(*category, *_service);
+      auto& tab =
+          *_spawnedTabsButtons.emplace_back(Instantiate(_config->tabButtonPrefab, _accessoryTabsPanel.Get()));
+      tab.Initialize(*category, *_service);
+      tab._icon->picture = PictureOnCustomer(*_stagesService->CurrentStage(), category->icon);
     }
     _finishStepButton->Owner().SetActive(false);
     _ftue->SetActive(Store::GetInt(kTutorialKey) == 0);
@@ -53,8 +55,10 @@ class AccessoryWindow final : public Component {
     for (const auto& tab : _spawnedTabsButtons) tab->SetSelected(tab->Category() == &category);
     DestroyAll(_spawnedItemButtons);
     for (const auto& item : category.items) {
-      _spawnedItemButtons.emplace_back(Instantiate(_config->accessoryButtonView, _accessoryItemsPanel.Get()))
-          ->SetUp(*_goldService, *item, *_service, IsAccessoryUnlocked(*item));
+      auto& button = *_spawnedItemButtons.emplace_back(
+          Instantiate(_config->accessoryButtonView, _accessoryItemsPanel.Get()));
+      button.SetUp(*_goldService, *item, *_service, IsAccessoryUnlocked(*item));
+      button.ShowIcon(PictureOnCustomer(*_stagesService->CurrentStage(), item->icon));
     }
   }
 

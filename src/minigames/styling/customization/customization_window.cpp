@@ -63,8 +63,9 @@ class CustomizationWindow final : public Component {
     _FTUE->SetActive(Store::GetInt(kTutorialKey) == 0);
     DestroyAll(_spawnedButtonView);
     for (const auto& item : _selectedType->items) {
-      _spawnedButtonView.emplace_back(Instantiate(buttonView, itemSpawnPanel.Get()))
-          ->SetUp(*item, IsItemUnlocked(*item));
+      auto& button = *_spawnedButtonView.emplace_back(Instantiate(buttonView, itemSpawnPanel.Get()));
+      button.SetUp(*item, IsItemUnlocked(*item));
+      button.ShowIcon(PictureOnCustomer(*_stagesService->CurrentStage(), item->icon));
     }
     itemPanel->SetActive(true);
   }

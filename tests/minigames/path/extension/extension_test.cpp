@@ -72,6 +72,22 @@ TEST_F(ExtensionTest, WrongStylesGreyOutAndCostNothing) {
   EXPECT_THAT(Announced(), ElementsAre("Perfect"));
 }
 
+TEST_F(ExtensionTest, TheChoiceIsShownOnTheCustomerInHerColourWhereThereArePicturesOfHer) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"configs/hair/colors/plum_rose.json", "pictures/looks/mia/plum_rose/"},
+      {"configs/hair/colors/sky.json", "pictures/hair/"}};  // of nobody in particular
+  const auto picture = [](const Ref<CanvasImage>& image) { return std::string(image->picture.Path()); };
+  for (const auto& [color, folder] : cases) {
+    Patch(kStage, fmt::format(R"({{"hairColor": "{}"}})", color));
+    RunToChoice();
+    EXPECT_EQ(picture(InWindow("PopUp/Reference/Opening/Picture").Require<CanvasImage>()),
+              fmt::format("{}rose_side_waves_reference.png", folder));
+    const std::string_view styles[] = {"clover_bob", "rose_side_waves", "sage_slick"};
+    for (size_t index = 0; index < std::size(styles); ++index)
+      EXPECT_EQ(picture(Style(index)._image), fmt::format("{}{}_icon.png", folder, styles[index]));
+  }
+}
+
 TEST_F(ExtensionTest, StylesFillTheRowsInTurnAndTooFewRowsAreAnError) {
   constexpr std::string_view kWindow = "templates/windows/extension.json";
   const auto rowOf = [](size_t style) { return Style(style).Owner().Parent()->name; };

@@ -206,6 +206,17 @@ TEST_F(ColoringTest, ATrayHasNoEndAndSpinsWithoutAllocating) {
   EXPECT_EQ(AllocationCount(), before);
 }
 
+TEST_F(ColoringTest, TheStylesAreShownOnTheCustomerWhereThereArePicturesOfHer) {
+  Patch(kStage,
+        R"({"customer": "configs/customers/sofia.json", "hairColor": "configs/hair/colors/honey.json"})");
+  Launch();
+  const auto icon = [](std::string_view id) {
+    return std::string(Style(id)._button->Owner().Require<CanvasImage>().picture.Path());
+  };
+  EXPECT_EQ(icon("Ombre"), "pictures/looks/sofia/honey/ombre.png");
+  EXPECT_EQ(icon("Locked"), "pictures/coloring/locked.png");
+}
+
 TEST_F(ColoringTest, LockedAndUnsuitableStylesAreRefused) {
   Patch(kStage, R"({"hairFinal": "configs/hair/styles/oregano_long.json"})");
   Launch();

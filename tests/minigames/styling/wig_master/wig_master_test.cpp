@@ -20,6 +20,7 @@ namespace tresses {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr auto kStage = "configs/stages/bangs_blunt.json";
@@ -100,6 +101,16 @@ TEST_F(WigMasterTest, OnlyAWrongAnswerToARequestForBangsCostsAStar) {
     EXPECT_EQ(verdicts, expected);
     EXPECT_EQ(Stars(), stars) << state << choice;
   }
+}
+
+TEST_F(WigMasterTest, TheStylesAreShownOnTheCustomerInHerColour) {
+  Launch();
+  std::vector<std::string> icons;
+  for (const auto& button : Styles()) icons.emplace_back(button->_iconCached->picture.Path());
+  EXPECT_THAT(icons, ElementsAre("pictures/looks/yuna/cherry/middle_blunt_icon.png",
+                                 "pictures/looks/yuna/cherry/middle_curtain_icon.png",
+                                 "pictures/looks/yuna/cherry/middle_wispy_icon.png",
+                                 "pictures/looks/yuna/cherry/middle_swept_icon.png"));
 }
 
 TEST_F(WigMasterTest, AStyleIsBoughtOnceWithEnoughGoldAndStaysBoughtAfterARestart) {

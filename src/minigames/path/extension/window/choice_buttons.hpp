@@ -22,6 +22,8 @@ class HairExtensionChoiceButton : public Component {
   void AddListener(std::function<void()> callback) {
     _button->OnClick.Add(this, [callback = std::move(callback)] { callback(); });
   }
+  /// In place of the picture that `SetUp` gave.
+  void ShowPicture(const Asset<Texture>& picture) { _image->picture = picture; }
   /// For authoring: fills the references from the objects below.
   virtual void Reset();
 

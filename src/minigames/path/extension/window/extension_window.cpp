@@ -95,7 +95,8 @@ class HairExtensionPathWindow final : public Component {
     SceneObject& picture = _styleReference->Owner();
     picture.SetLocalScale(1);
     _pulse = TweenScale(picture, kPulseScale, kPulseSeconds).Ease(EEase::InOutSine).Loop(ELoop::Yoyo);
-    _styleReference->picture = _stagesService->CurrentStage()->hairFinal->uiReference;
+    const StageConfig& stage = *_stagesService->CurrentStage();
+    _styleReference->picture = PictureOnCustomer(stage, stage.hairFinal->uiReference);
   }
 
   void DestroyButtons() {
@@ -111,6 +112,7 @@ class HairExtensionPathWindow final : public Component {
       _spawnPanels[row]->SetActive(true);
       auto& button = Instantiate(_config->strandSpawnConfig->buttonView, &*_spawnPanels[row]);
       button.SetUp(_hairService->GetFinalHairBase(id), [this] { CloseChoice(); });
+      button.ShowPicture(PictureOnCustomer(*_stagesService->CurrentStage(), button.hairBaseConfig->uiSprite));
       _spawnedButtons.emplace_back(button.Owner());
     }
   }

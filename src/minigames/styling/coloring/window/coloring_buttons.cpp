@@ -27,7 +27,7 @@ REGISTER_TYPE(HairColoringButtonView);
 
 void HairColorStyleButtonView::SetUp(Asset<HairColorStyleConfig> config) {
   hairColorStyleConfig = std::move(config);
-  _button->Owner().Require<CanvasImage>().picture = hairColorStyleConfig->icon;
+  ShowIcon(hairColorStyleConfig->icon);
   if (_nameLabel) {
     _nameLabel->SetText(_translationService->GetTranslatedString("COLORING_" + hairColorStyleConfig->id));
   }

@@ -28,6 +28,8 @@ class HairColorStyleButtonView final : public Component {
   void SetUp(Asset<HairColorStyleConfig> config);
   void AddListener(std::function<void()> action) { _button->OnClick.Add(this, std::move(action)); }
   void ActivateBlockOverlay() { _blockOverlay->SetActive(true); }
+  /// In place of the config's icon.
+  void ShowIcon(const Asset<Texture>& icon) { _button->Owner().Require<CanvasImage>().picture = icon; }
 
   /// For authoring: finds the button.
   void Reset() { _button = Owner().GetInChildren<Button>(); }

@@ -94,6 +94,7 @@ void HairColoringWindow::SpawnIcons() {
   for (const auto& style : _config->hairColoringStyleConfig->hairColorStyleConfig) {
     auto& button = Instantiate(_config->colorStyleButtonView, &*_colorStyleContent);
     button.SetUp(style);
+    button.ShowIcon(PictureOnCustomer(*_stagesService->CurrentStage(), style->icon));
     if (IsColoringStyleBlocked(style->id, *_stagesService->CurrentStage())) button.ActivateBlockOverlay();
   }
 }

@@ -87,7 +87,8 @@ class WigMasterWindow final : public Component {
     button.bangStyleId = id;
     list_spawnedStyles.emplace_back(button);
     if (const WigMasterStyleConfig* style = _service->GetCurrentConfig().FindStyle(id)) {
-      button.SetUp(style->icon, IsBangsUnlocked(id), _service->GetUnlockCost(id));
+      const Asset<Texture> icon = PictureOnCustomer(*_stages->CurrentStage(), style->icon);
+      button.SetUp(icon, IsBangsUnlocked(id), _service->GetUnlockCost(id));
     }
   }
 
