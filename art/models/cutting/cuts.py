@@ -23,6 +23,9 @@ class Cut:
     camera_swing: float  # degrees to either side
     camera_height: float
     best_side: float  # the yaw that its portraits are taken from
+    # How fast the scissors cross the band, as a share of how fast they go along it. A shallow line wants little,
+    # so that a finger that strays up or down does not carry the blades off the dots.
+    across_speed: float = 1
 
     @property
     def name(self):
@@ -47,6 +50,7 @@ BOB = Cut(
     ),
     line=lambda across: -0.14 - 0.062 * smoothstep(0, 1, np.abs(across)),
     band=(-0.22, -0.095), all_round=True, seconds=4.6, camera_swing=96, camera_height=-0.1, best_side=-48,
+    across_speed=1 / 3,
 )
 V_CUT = Cut(
     "VCut",

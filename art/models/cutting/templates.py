@@ -102,8 +102,7 @@ def _surface(cut):
     low, high = cut.band
     fields = {
         "cameraOffset": ".",
-        # As fast across as along, so that the scissors go the way that the stick points.
-        "toolSpeed": _rounded(np.array([1, surface.row_length(cut) / (high - low)]) / cut.seconds),
+        "toolSpeed": _rounded(np.array([1, cut.across_speed * surface.row_length(cut) / (high - low)]) / cut.seconds),
         "paths": [row["name"] for row in rows],
         "yLerpValue": _rounded((cut.line(-1) - low) / (high - low)),
         "horizontalMinMaxBound": [0, 1], "verticalMinMaxBound": [0, 1],

@@ -61,7 +61,7 @@ TEST_F(AdornmentsTest, OnlyTheAccessoryThatIsWornAtTheEndIsJudged) {
     EXPECT_EQ(At("Canvas/Accessories/Tray/Hint").IsActive(), endsRight) << "until the first pick ever";
 
     for (const bool right : {!endsRight, endsRight}) {
-      TapNumber<AccessoryTabButtonView>(right ? 1 : 2);
+      TapNumber<AccessoryTabButtonView>(right ? 0 : 2);
       TapNumber<AccessoryButtonView>(0);
     }
     Tap(At("Canvas/Accessories/Pass"));
@@ -73,9 +73,28 @@ TEST_F(AdornmentsTest, OnlyTheAccessoryThatIsWornAtTheEndIsJudged) {
   }
 }
 
+TEST_F(AdornmentsTest, TheFirstHintPointsAtWhatTheFirstCustomerAsksFor) {
+  Begin("Accessory");
+  std::string verdicts;
+  Resolve<ICustomerRequestsService>().OnSuccess.Add(&listener, [&] { verdicts += "+"; });
+  Resolve<ICustomerRequestsService>().OnFailure.Add(&listener, [&] { verdicts += "-"; });
+  const SceneObject& hint = At("Canvas/Accessories/Tray/Hint");
+  ASSERT_TRUE(hint.IsActive());
+  const auto pointedAt = [&](const auto& button) {
+    return ScreenBoundsOf(button->Owner()).Contains(ScreenBoundsOf(hint).Center());
+  };
+  const auto buttons = Scenes::FindAll<AccessoryButtonView>();
+  const auto button = std::find_if(buttons.begin(), buttons.end(), pointedAt);
+  ASSERT_NE(button, buttons.end()) << "the hint stands over no item";
+  Tap((*button)->Owner());
+  EXPECT_EQ(verdicts, "+");
+  EXPECT_FALSE(hint.IsActive());
+}
+
 TEST_F(AdornmentsTest, AnAccessoryIsPaidForOnceAndOnlyWithGoldEnough) {
   data.Write("save.json", R"({"Gold_Amount": 70})");
   Begin("Accessory");
+  TapNumber<AccessoryTabButtonView>(1);
   TapNumber<AccessoryButtonView>(2);
   EXPECT_TRUE(Scenes::FindAll<AccessoryButtonView>().at(3)->_noCash->IsActive());
   TapNumber<AccessoryButtonView>(3);
@@ -83,6 +102,7 @@ TEST_F(AdornmentsTest, AnAccessoryIsPaidForOnceAndOnlyWithGoldEnough) {
   EXPECT_THAT(Worn(), ElementsAre("PearlBand"));
 
   Begin("Accessory");
+  TapNumber<AccessoryTabButtonView>(1);
   EXPECT_FALSE(Scenes::FindAll<AccessoryButtonView>().at(2)->isLocked);
   TapNumber<AccessoryButtonView>(2);
   EXPECT_EQ(Gold(), 30);
@@ -140,7 +160,7 @@ TEST_F(AdornmentsTest, AStageMustOfferAFreeAccessoryAndTheOneAskedFor) {
   const auto stage = LoadAsset<StageConfig>(kStage);
   const auto check = [&] { config->CheckStage(*stage, Checker("stage", "")); };
   EXPECT_NO_THROW(check());
-  stage->accessoriesTypes.resize(1);
+  stage->accessoriesTypes = {stage->accessoriesTypes.back()};  // the clips: free ones, but no flowers
   EXPECT_THAT(check, ThrowsMessage<ContentError>(HasSubstr("that is asked for")));
   config->defaultUnlockedAccessories = {"FlowerCrown"};
   EXPECT_THAT(check, ThrowsMessage<ContentError>(HasSubstr("a free accessory")));
