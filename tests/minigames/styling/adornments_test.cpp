@@ -117,11 +117,12 @@ TEST_F(AdornmentsTest, PiecesWornInTheHairAreShownInHersAndTheRestAlone) {
     return paths;
   };
   Begin("Accessory");
+  TapNumber<AccessoryTabButtonView>(1);
   EXPECT_THAT(
       icons(),
       ElementsAre("pictures/looks/poppy/copper/satin_band.png", "pictures/looks/poppy/copper/bow_band.png",
                   "pictures/looks/poppy/copper/pearl_band.png", "pictures/looks/poppy/copper/cat_ears.png"));
-  EXPECT_EQ(Scenes::FindAll<AccessoryTabButtonView>().at(0)->_icon->picture.Path(),
+  EXPECT_EQ(Scenes::FindAll<AccessoryTabButtonView>().at(1)->_icon->picture.Path(),
             "pictures/looks/poppy/copper/bow_band.png");
   TapNumber<AccessoryTabButtonView>(2);
   EXPECT_THAT(icons(), Contains("pictures/adornments/heart_clips.png"));
