@@ -19,6 +19,9 @@ class CashUiWindow final : public WindowPart {
   void Hide();
 
   REFLECT_DERIVED(CashUiWindow, WindowPart, cash)
+
+ private:
+  bool _inMainMenu = false;  ///< a stage was spawned since the result screen opened
 };
 
 }  // namespace tresses

@@ -57,6 +57,18 @@ TEST_F(HudTest, WindowsFollowTheStageThroughAFailureAndASuccess) {
   EXPECT_TRUE(Shown("StageFinished/Banner").IsActive());
 }
 
+TEST_F(HudTest, TheGoldStaysInTheMainMenuWhenNoFeatureIsLeftToUnlock) {
+  SetFeatures({1});
+  SaveStageId(2);
+  LaunchVisit();
+  Tap(kStart);
+  PlayToResult(3);
+  Tap(kContinue);
+  host->Run(1);
+  EXPECT_EQ(Stages().CurrentStageId(), 3);
+  EXPECT_EQ(OpenWindows(), "MainMenu Cash");
+}
+
 TEST_F(HudTest, ATapHurriesTheStartButtonOnlyInTheLastTwoSeconds) {
   SaveStageId(1);
   LaunchVisit();

@@ -1,5 +1,6 @@
 #include "flow/camera/i_camera_service.hpp"
 #include "flow/gameplay_states/i_gameplay_states_service.hpp"
+#include "flow/stages/i_stages_service.hpp"
 #include "flow/tools/i_tools_service.hpp"
 #include "hair/cutting/hair_raycaster.hpp"
 #include "hair/model/i_hair_service.hpp"
@@ -196,6 +197,20 @@ TEST_F(CuttingTest, TheFirstStagesHintGoesWhileTheFingerIsDownAndComesBackWhenIt
   Push({0.5f, 0}, 1);
   host->Run(2);
   EXPECT_TRUE(hint.IsActiveSelf()) << "lifted before the hint went, it stays";
+}
+
+TEST_F(CuttingTest, TheHintHowToSteerLastsTheFirstRoundAndNoLonger) {
+  // The V cut is the round's last cut; the round has twenty stages.
+  for (const auto& [stageId, shown] : {std::pair{15, true}, {20, false}}) {
+    data.Write("save.json", fmt::format(R"({{"CurrentStage": {}}})", stageId));
+    LaunchGame();
+    ASSERT_TRUE(
+        host->RunUntil([] { return static_cast<bool>(Resolve<IStagesService>().CurrentStage()); }, 10));
+    Resolve<IStagesService>().StartCurrentStage();
+    ASSERT_TRUE(host->RunUntil([] { return States().CurrentState() == EGameplayState::HairCutting; }, 30));
+    EXPECT_EQ(At("Canvas/Cutting/Hints/FirstLevel").IsActiveSelf(), shown) << "stage id " << stageId;
+    host.reset();
+  }
 }
 
 TEST_F(CuttingTest, NothingThatWasDelayedOutlivesTheState) {
