@@ -27,6 +27,11 @@ void RequireFile(const Reader& reader) {
     reader.Fail(fmt::format("there is no file \"{}\"", FileOf(reader.Text())));
 }
 
+std::map<std::type_index, Content::Opener>& Openers() {
+  static std::map<std::type_index, Content::Opener> openers;
+  return openers;
+}
+
 }  // namespace
 
 Content::Content(std::vector<fs::path> folders) : _folders(std::move(folders)) {}
@@ -86,14 +91,22 @@ std::shared_ptr<AssetSlot> Content::ReadFileReference(const Reader& reader, std:
   return _files[key] = slot;
 }
 
+bool Content::AddOpener(std::type_index type, Opener open) { return Openers().emplace(type, open).second; }
+
 void Content::LoadReferenced(const std::vector<std::type_index>& types) {
+  // Opening one may name more files, so this goes on until a round finds none.
   for (size_t known = 0; known != _files.size();) {
     known = _files.size();
-    std::vector<std::shared_ptr<AssetSlot>> slots;
+    std::vector<std::pair<std::shared_ptr<AssetSlot>, Opener>> slots;
     for (const auto& [key, slot] : _files) {
-      if (std::find(types.begin(), types.end(), key.second) != types.end()) slots.push_back(slot);
+      if (std::find(types.begin(), types.end(), key.second) == types.end()) continue;
+      const auto opener = Openers().find(key.second);
+      slots.emplace_back(slot, opener == Openers().end() ? nullptr : opener->second);
     }
-    for (const std::shared_ptr<AssetSlot>& slot : slots) slot->Value();
+    for (const auto& [slot, open] : slots) {
+      Object& asset = slot->Value();
+      if (open) open(asset);
+    }
   }
 }
 

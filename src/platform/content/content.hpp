@@ -34,6 +34,10 @@ class Content : public Ambient<Content> {
   static Json WriteReference(AssetSlot* slot);
   /// Loads every file of these types that loaded content refers to, and so on, so that play need not.
   void LoadReferenced(const std::vector<std::type_index>& types);
+  /// Some assets name further files only once they are opened, as a template does once its objects'
+  /// fields are read. `LoadReferenced` opens each one of `type` that it loads, so that those are found too.
+  using Opener = void (*)(Object& asset);
+  static bool AddOpener(std::type_index type, Opener open);
 
   /// While all content is being checked, work that play would put off until first use is queued here.
   bool IsAuditing() const { return _audit != nullptr; }
