@@ -1,5 +1,6 @@
 #include "hair/painting/vertex_painting.hpp"
 
+#include "platform/render/color_space.hpp"
 #include "support/game_test.hpp"
 
 namespace tresses {
@@ -58,6 +59,36 @@ TEST_F(VertexPaintingTest, TheLaterBoxWinsAndBlurringAveragesEachTriangle) {
   painter.SendInfoToShader();
   EXPECT_THAT(std::get<std::vector<Color>>(*painter.mat[0]->Find("_Colors")), ElementsAre(kRed));
   EXPECT_EQ(painter.mat[0]->GetFloat("_ColorsAmount"), 1);
+}
+
+TEST_F(VertexPaintingTest, AmongThousandsOfVerticesEachBoxPaintsExactlyThoseThatItHolds) {
+  std::vector<Vec3> positions;
+  for (int i = 0; i < 8000; ++i) {
+    const auto share = [i](float step) { return std::fmod(static_cast<float>(i) * step, 1.0f); };
+    positions.push_back(Vec3(share(0.6180f), share(0.4142f), share(0.7321f)) * 0.3f);
+  }
+  renderer.OwnMesh().Edit() = {.positions = positions, .indices = {0, 1, 2}};
+  painter.Reset();
+  const std::pair<Vec3, Color> boxes[] = {
+      {{0, 0, 0}, kRed}, {{90, 30, 0}, kBlue}, {{-45, 10, 60}, Color{0, 1, 0, 1}}};
+  for (const auto& [euler, color] : boxes) {
+    SceneObject& box = CreateObject("Box");
+    box.SetPosition({0.15f, 0.15f, 0.05f});
+    box.SetEuler(euler);
+    painter.AddColliders(box, color);
+  }
+
+  const std::vector<Vec4> painted = Painted(0);
+  int inside = 0;
+  for (size_t i = 0; i < positions.size(); ++i) {
+    Vec4 expected = kUnpainted;
+    for (const VertexPeintingObjectPainter& box : painter.ktip) {
+      if (painter.IsWithinBounds(positions[i], *box.ktipTransform)) expected = ToLinear(box.colorChannel);
+    }
+    inside += expected != kUnpainted;
+    ASSERT_EQ(painted[i], expected) << "vertex " << i;
+  }
+  EXPECT_GT(inside, 100);
 }
 
 TEST_F(VertexPaintingTest, OneToOneRepeatsTheLastColourAndNeedsAtLeastOne) {

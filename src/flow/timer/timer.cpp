@@ -3,11 +3,12 @@
 namespace tresses {
 namespace {
 
+/// Without an `owner`, the action runs whatever is gone; with one, only while that is alive.
 template <class Waiting>
-Routine Repeating(Waiting wait, int times, Timer::Callback action) {
+Routine Repeating(Waiting wait, int times, Timer::Callback action, std::optional<Handle> owner = {}) {
   while (times == Timer::kForever || times > 0) {
     co_await wait;
-    action();
+    if (!owner || owner->IsAlive()) action();
     if (times > 0) --times;
   }
 }
@@ -24,9 +25,8 @@ Routine InSequence(std::vector<float> delays, std::vector<Timer::Callback> actio
 void Timer::Delay(float delay, Callback callback) { Periodic(delay, 1, std::move(callback)); }
 
 void Timer::Delay(float delay, const Object& owner, Callback callback) {
-  Delay(delay, [owner = owner.GetHandle(), callback = std::move(callback)] {
-    if (owner.IsAlive()) callback();
-  });
+  // The owner goes into the routine, not into a wrapper of the callback, which would take memory each time.
+  Start(Repeating(Wait{delay}, 1, std::move(callback), owner.GetHandle()));
 }
 
 void Timer::Delay(float delay, std::function<void(const Arguments&)> callback, Arguments args) {

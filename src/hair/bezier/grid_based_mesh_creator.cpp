@@ -13,6 +13,7 @@ void GridBasedMeshCreator::GenerateMeshOnCurve(std::span<const PathPoint> curveP
                                                std::span<const Vec3> vertices, const Curve& taperCurve,
                                                const Curve& shapeAnimator, float animationState) {
   _vertsLoop.assign(vertices.begin(), vertices.end());
+  ReserveWholeTube(_vertsLoop.size());
   _edgeLoopsAmount = curvePositions.size() + kCaps;
   _verts.assign(_edgeLoopsAmount * _vertsLoop.size(), kZero);
   UpdateMeshShape(curvePositions, taperCurve, shapeAnimator, animationState);
@@ -44,6 +45,18 @@ const Asset<Mesh>& GridBasedMeshCreator::GetMesh() {
   data.uv0 = _uv;
   data.RecalculateNormals();
   return _mesh;
+}
+
+void GridBasedMeshCreator::ReserveWholeTube(size_t around) {
+  const size_t vertices = (_mostPathPoints + kCaps) * around;
+  const size_t indices = 6 * vertices;
+  _verts.reserve(vertices);
+  _uv.reserve(vertices);
+  _tris.reserve(indices);
+  // The mesh's lists are copied from those above, which keeps their room as long as it suffices.
+  MeshData& data = _mesh->Edit();
+  for (std::vector<Vec3>* list : {&data.positions, &data.normals, &data.uv0}) list->reserve(vertices);
+  data.indices.reserve(indices);
 }
 
 void GridBasedMeshCreator::WeaveGrid() {

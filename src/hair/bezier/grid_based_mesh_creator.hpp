@@ -9,8 +9,11 @@ namespace tresses {
 class GridBasedMeshCreator {
  public:
   /// The vertices are in the space of `objectTransform`.
+  /// `edgeLoopsAmount` is the most path points that it will be given.
   GridBasedMeshCreator(int edgeLoopsAmount, const SceneObject& objectTransform)
-      : _edgeLoopsAmount(edgeLoopsAmount), _objectTransform(objectTransform) {}
+      : _edgeLoopsAmount(edgeLoopsAmount),
+        _mostPathPoints(edgeLoopsAmount),
+        _objectTransform(objectTransform) {}
 
   /// The section `vertices` ends with its first point again. It is scaled by `taperCurve`, or with an
   /// `animationState` of 1 by `shapeAnimator`.
@@ -30,6 +33,8 @@ class GridBasedMeshCreator {
 
  private:
   void WeaveGrid();
+  /// Makes room for the tube along the whole path, so that a tube pulled longer takes no memory as it grows.
+  void ReserveWholeTube(size_t around);
 
   std::vector<Vec3> _verts;
   std::vector<Vec3> _vertsLoop;
@@ -37,6 +42,7 @@ class GridBasedMeshCreator {
   std::vector<Vec3> _uv;
   Asset<Mesh> _mesh = Asset<Mesh>::Create();
   size_t _edgeLoopsAmount;
+  size_t _mostPathPoints;
   Ref<const SceneObject> _objectTransform;
 };
 

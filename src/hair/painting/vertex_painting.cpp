@@ -1,5 +1,6 @@
 #include "hair/painting/vertex_painting.hpp"
 
+#include "hair/painting/vertex_grid.hpp"
 #include "platform/render/color_space.hpp"
 
 namespace tresses {
@@ -21,6 +22,15 @@ class PaintBox {
     if (std::abs(glm::dot(offset, _axes[1])) > _size.y) return false;
     const float depth = glm::dot(offset, _axes[2]);
     return std::abs(glm::dot(offset, _axes[0])) <= _size.x && depth >= 0 && depth <= _size.z;
+  }
+
+  /// Whether any point within `radius` of `centre` may lie in the box: true for all that do, and then some.
+  bool MayReach(Vec3 centre, float radius) const {
+    const Vec3 offset = centre - _origin;
+    const Vec3 local(glm::dot(offset, _axes[0]), glm::dot(offset, _axes[1]), glm::dot(offset, _axes[2]));
+    const Vec3 nearest = glm::clamp(local, Vec3(-_size.x, -_size.y, 0), Vec3(_size.x, _size.y, _size.z));
+    const float reach = radius * 1.001f + 1e-5f;  // room for rounding
+    return SqrLength(local - nearest) <= reach * reach;
   }
 
  private:
@@ -80,14 +90,21 @@ void VertexPeinting::RemoveColliders(const SceneObject& ktipTransform) {
 
 void VertexPeinting::PaintVertexPerCollider() {
   Log::Info("Painted vertex");
+  // A box reaches few cubes of a grid, and only their vertices need asking: this frame also blurs.
+  std::vector<VertexGrid> grids;
+  grids.reserve(objectPaintingData.size());
+  for (const VertexPaintColorizebleObjects& record : objectPaintingData)
+    grids.emplace_back(record.Verteices());
   for (const VertexPeintingObjectPainter& painter : ktip) {
     const PaintBox box(*painter.ktipTransform, boundsSize);
     const Vec4 color = ToLinear(painter.colorChannel);
-    for (VertexPaintColorizebleObjects& record : objectPaintingData) {
+    for (size_t mesh = 0; mesh < objectPaintingData.size(); ++mesh) {
+      VertexPaintColorizebleObjects& record = objectPaintingData[mesh];
       const std::span<const Vec3> vertices = record.Verteices();
-      for (size_t i = 0; i < vertices.size(); ++i) {
-        if (box.Holds(vertices[i])) record.Colors()[i] = color;
-      }
+      grids[mesh].ForEachNear([&](Vec3 centre, float radius) { return box.MayReach(centre, radius); },
+                              [&](uint32_t i) {
+                                if (box.Holds(vertices[i])) record.Colors()[i] = color;
+                              });
     }
   }
   BlurrOutline();

@@ -92,6 +92,10 @@ bool Animator::IsInState(std::string_view state) {
                      [&](const LayerPlayer& layer) { return layer.State().name == state; });
 }
 
+void Animator::Construct() {
+  if (controller) Playing();
+}
+
 void Animator::OnEnabled() {
   Roster<Animator>::Join(*this);
   if (controller) Playing();  // now, before anything moves the objects out of their rest pose

@@ -21,6 +21,10 @@ class Animator final : public Component {
   Animator();
   ~Animator() override;
 
+  /// As its object joins the game, active or not, which is a frame that makes objects: its rig is built
+  /// then, and the first play later takes no memory.
+  void Construct();
+
   /// Every layer that has a transition for the trigger takes it. It is not kept for later states.
   void SetTrigger(const ParameterId& id);
   void SetBool(const ParameterId& id, bool value) { Parameter(id, EParameter::Bool) = value; }

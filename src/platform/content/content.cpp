@@ -6,6 +6,7 @@
 #include "platform/content/config.hpp"
 #include "platform/core/scoped.hpp"
 #include "platform/core/text.hpp"
+#include "platform/core/time.hpp"
 
 namespace tresses {
 namespace {
@@ -25,6 +26,11 @@ bool IsPlainPath(std::string_view path) {
 void RequireFile(const Reader& reader) {
   if (!Content::Exists(reader.Text()))
     reader.Fail(fmt::format("there is no file \"{}\"", FileOf(reader.Text())));
+}
+
+std::map<std::type_index, Content::Opener>& Openers() {
+  static std::map<std::type_index, Content::Opener> openers;
+  return openers;
 }
 
 }  // namespace
@@ -86,14 +92,27 @@ std::shared_ptr<AssetSlot> Content::ReadFileReference(const Reader& reader, std:
   return _files[key] = slot;
 }
 
+bool Content::AddOpener(std::type_index type, Opener open) { return Openers().emplace(type, open).second; }
+
 void Content::LoadReferenced(const std::vector<std::type_index>& types) {
+  // The scenes of the launch load before the first picture, which must not wait for what opening would find:
+  // those assets are opened by the next load, in a later frame.
+  const int64_t frame = Time::Frame();
+  if (!_launchFrame) _launchFrame = frame;
+  const bool opening = frame != *_launchFrame;
+  // Opening one may name more files, so this goes on until a round finds none.
   for (size_t known = 0; known != _files.size();) {
     known = _files.size();
-    std::vector<std::shared_ptr<AssetSlot>> slots;
+    std::vector<std::pair<std::shared_ptr<AssetSlot>, Opener>> slots;
     for (const auto& [key, slot] : _files) {
-      if (std::find(types.begin(), types.end(), key.second) != types.end()) slots.push_back(slot);
+      if (std::find(types.begin(), types.end(), key.second) == types.end()) continue;
+      const auto opener = Openers().find(key.second);
+      slots.emplace_back(slot, !opening || opener == Openers().end() ? nullptr : opener->second);
     }
-    for (const std::shared_ptr<AssetSlot>& slot : slots) slot->Value();
+    for (const auto& [slot, open] : slots) {
+      Object& asset = slot->Value();
+      if (open) open(asset);
+    }
   }
 }
 

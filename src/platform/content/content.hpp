@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <typeindex>
 #include <vector>
 
@@ -34,6 +35,11 @@ class Content : public Ambient<Content> {
   static Json WriteReference(AssetSlot* slot);
   /// Loads every file of these types that loaded content refers to, and so on, so that play need not.
   void LoadReferenced(const std::vector<std::type_index>& types);
+  /// Some assets name further files only once they are opened, as a template does once its objects'
+  /// fields are read. `LoadReferenced` opens each one of `type` that it loads, so that those are found too,
+  /// except in the frame of its first call, the launch's.
+  using Opener = void (*)(Object& asset);
+  static bool AddOpener(std::type_index type, Opener open);
 
   /// While all content is being checked, work that play would put off until first use is queued here.
   bool IsAuditing() const { return _audit != nullptr; }
@@ -57,6 +63,7 @@ class Content : public Ambient<Content> {
   std::map<std::pair<std::string, std::type_index>, std::shared_ptr<AssetSlot>> _files;
   std::vector<PendingCheck>* _pendingChecks = nullptr;  ///< of the configs being loaded together
   std::vector<std::function<void()>>* _audit = nullptr;
+  std::optional<int64_t> _launchFrame;  ///< of the first call of `LoadReferenced`
 };
 
 }  // namespace tresses

@@ -10,6 +10,11 @@ NameMap<Blueprint::Importer>& Importers() {
   return importers;
 }
 
+/// Its objects' fields, which name the models, meshes and other templates that copies of it will show, are
+/// read only when it is first built: the prototype does that ahead of play.
+const bool kOpensTemplates = Content::AddOpener(
+    typeid(Blueprint), [](Object& blueprint) { static_cast<Blueprint&>(blueprint).Prototype(); });
+
 }  // namespace
 
 bool Blueprint::AddImporter(std::string extension, Importer importer) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -36,6 +37,11 @@ class [[nodiscard]] Routine {
     bool realTime = false;
 
     bool IsDue() const;
+
+    /// A routine's frame is kept when it ends, for the next one of about its size: once play has started and
+    /// ended one of a kind, starting another takes nothing from the heap.
+    static void* operator new(size_t size);
+    static void operator delete(void* frame, size_t size) noexcept;
 
     Routine get_return_object() { return Routine(Coroutine::from_promise(*this)); }
     coroutines::suspend_always initial_suspend() { return {}; }

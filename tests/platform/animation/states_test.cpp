@@ -139,6 +139,20 @@ TEST_F(AnimatorTest, PlayingAllocatesNothing) {
   EXPECT_EQ(probe->calls, "AAAA");
 }
 
+TEST_F(AnimatorTest, OneMadeSwitchedOffTakesNoMemoryWhenFirstSwitchedOnAndPlayed) {
+  Make(kPoses);
+  const Ref<SceneObject> playedBefore = object;  // so that the list of those that play has room for one
+  Make(kPoses, false);
+  host->Step(2);
+  playedBefore->SetActive(false);
+  const size_t before = AllocationCount();
+  object->SetActive(true);
+  animator->SetTrigger("Top");
+  host->Run(0.3f);
+  EXPECT_EQ(AllocationCount(), before);
+  EXPECT_GT(probe->level, 0);
+}
+
 TEST_F(AnimatorTest, BrokenControllersAreContentErrors) {
   const std::pair<std::string, const char*> cases[] = {
       {R"("transitions": [{"to": "Gone", "exitTime": 1}])",

@@ -16,12 +16,16 @@ struct Scoop {
   REFLECT(Scoop, size, melted, topping)
 };
 
+struct Sundae;
+
 struct Garnish : Component {
   Ref<SceneObject> plate;
   Optional<Ref<Garnish>> next;
   int count = 1;
+  /// A config that only reading the template's fields finds.
+  Optional<Asset<Sundae>> menu;
   void Check(const Checker& check) const override { check.That(count > 0, "count", "must be above 0"); }
-  REFLECT(Garnish, plate, next, count)
+  REFLECT(Garnish, plate, next, count, menu)
 };
 REGISTER_TYPE(Garnish);
 
@@ -90,18 +94,27 @@ TEST_F(ContentTest, TemplatesNestWithOverridesAndLinkWithinTheirOwnCopy) {
   EXPECT_EQ(table.Find("Dish/Leaf")->Get<Garnish>(), nullptr);
 }
 
-TEST_F(ContentTest, LoadingWhatIsReferencedTakesTemplatesWithinTemplates) {
+TEST_F(ContentTest, LoadingWhatIsReferencedTakesTemplatesWithinTemplatesAndWhatTheirFieldsName) {
   content.Write("leaf.json", R"({"name": "Leaf"})");
-  content.Write("dish.json", R"({"name": "Dish", "components": {"Garnish": {"plate": "."}},
+  content.Write("dish.json", R"({"name": "Dish", "components": {"Garnish": {"plate": ".", "menu": "b.json"}},
       "children": [{"template": "leaf.json"}]})");
   content.Write("a.json", R"({"$type": "Sundae", "garnish": "dish.json"})");
+  content.Write("b.json", R"({"$type": "Sundae", "garnish": "side.json"})");
+  content.Write("side.json", R"({"name": "Side", "components": {"Garnish": {"plate": "."}}})");
   const Asset<Sundae> sundae = LoadAsset<Sundae>("a.json");
 
+  // The launch's load leaves the templates closed, so that the first picture need not wait for them.
   Content::Get().LoadReferenced({typeid(Blueprint)});
-  for (const char* file : {"leaf.json", "dish.json"}) std::filesystem::remove(content.Path() / file);
+  std::filesystem::rename(content.Path() / "b.json", content.Path() / "b.later");
+  host->Step();
+  std::filesystem::rename(content.Path() / "b.later", content.Path() / "b.json");
+  Content::Get().LoadReferenced({typeid(Blueprint)});
+  for (const char* file : {"leaf.json", "dish.json", "b.json", "side.json"})
+    std::filesystem::remove(content.Path() / file);
 
   const Garnish& dish = Instantiate<Garnish>(sundae->garnish);
   EXPECT_NE(dish.Owner().Find("Leaf"), nullptr);
+  EXPECT_EQ(Instantiate<Garnish>(dish.menu->garnish).Owner().name, "Side");
 }
 
 TEST(ContentAuditTest, ReportsEachFaultOnOneLineWithFileFieldAndReason) {

@@ -200,5 +200,22 @@ TEST_F(SceneTest, AFrameInWhichNothingIsCreatedAllocatesNothing) {
   EXPECT_EQ(AllocationCount(), before);
 }
 
+TEST_F(SceneTest, ARoutineStartedAfterOneOfItsSizeHasEndedAllocatesNothing) {
+  struct Blinker : Component {
+    Routine BlinkOnce() {
+      Owner().SetActive(true);
+      co_await NextFrame{};
+    }
+  };
+  Blinker& blinker = CreateObject("blinker").Add<Blinker>();
+  blinker.StartRoutine(blinker.BlinkOnce());
+  host->Run(2);
+
+  const size_t before = AllocationCount();
+  blinker.StartRoutine(blinker.BlinkOnce());
+  host->Run(2);
+  EXPECT_EQ(AllocationCount(), before);
+}
+
 }  // namespace
 }  // namespace tresses

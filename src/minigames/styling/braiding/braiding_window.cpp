@@ -69,8 +69,11 @@ class HairBraidingWindow final : public Component {
   }
 
   void PlayFtue(int index) {
-    const std::string& ftueId = _service->PathView()->braidingSegments.at(index).ftueId;
-    _gameplayStatesService->DelayInState(kHintDelay, [this, ftueId] { ShowFtue(ftueId); });
+    // By the segment's index, which a callback holds without taking memory, as it would for a copy of the id.
+    _gameplayStatesService->DelayInState(kHintDelay, [this, index] {
+      if (const Ref<HairBraidingPathView> path = _service->PathView())
+        ShowFtue(path->braidingSegments.at(index).ftueId);
+    });
   }
 
   void ShowFtue(const std::string& ftueId) {
