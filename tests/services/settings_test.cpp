@@ -1,4 +1,5 @@
 #include "flow/gold/gold_service.hpp"
+#include "platform/host/application.hpp"
 #include "platform/sdk/offline_sdk.hpp"
 #include "platform/ui/canvas_image.hpp"
 #include "platform/ui/controls/text_input.hpp"
@@ -129,6 +130,28 @@ TEST_F(SettingsTest, TheInspectorIsKeptFromPlayersAndEditsTheLiveConfig) {
                          "gold startingGold [0-9]+ stageSuccessGold [0-9]+ stageFailureGold [0-9]+ "));
   scroll.GetAllInChildren<TextInput>().at(1)->SetValue("777");
   EXPECT_EQ(Resolve<GoldConfig>().RewardFor(3), 777);
+}
+
+TEST_F(SettingsTest, TheVersionStandsInTheDialogWithTheResolvedFlags) {
+  for (const auto& [remote, flags] : {std::pair{"{}", "0"}, std::pair{R"({"ConfigInspector": "1"})", "1"}}) {
+    SCOPED_TRACE(remote);
+    Patch("configs/sdk.json", fmt::format(R"({{"remoteValues": {}}})", remote));
+    LaunchIntoSettings();
+    const SceneObject& version = Shown("Settings/Dialog/Version");
+    const Label& label = version.Require<Label>();
+    EXPECT_EQ(label.text, fmt::format("v.{} - {}", Application::Version(), flags));
+
+    TextLayout layout;
+    layout.Update(label.text,
+                  {BoundsOf(version), label.size, 0.1f, label.lineHeight, label.align, label.wrap});
+    EXPECT_EQ(layout.Size(), label.size) << "the text fits without shrinking";
+    const Box shown = ScreenBoundsOf(version);
+    const Box dialog = ScreenBoundsOf(Shown("Settings/Dialog"));
+    EXPECT_TRUE(dialog.Contains(shown.min) && dialog.Contains(shown.max));
+    if (const SceneObject* tuning = Scenes::Find("Canvas/Settings/Dialog/Tuning")) {
+      EXPECT_LT(shown.max.x, ScreenBoundsOf(*tuning).min.x) << "beside the tuning button, not under it";
+    }
+  }
 }
 
 TEST_F(SettingsTest, AFieldTakesOnlyTextsOfItsOwnType) {
