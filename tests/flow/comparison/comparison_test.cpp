@@ -1,6 +1,9 @@
 #include "flow/comparison/comparison_config.hpp"
 #include "flow/comparison/comparison_service.hpp"
 #include "flow/gold/gold_service.hpp"
+#include "flow/stages/stage_finished_particle_system.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/particles/particle_system.hpp"
 #include "platform/sdk/publisher_sdk.hpp"
 #include "support/screens_test.hpp"
 
@@ -92,6 +95,33 @@ TEST_F(ComparisonTest, AChoiceCountsOnceAndWaitsForItsAdvertisement) {
   Comparison().EndRenderingAndProgress();
   host->Run(1.5f);
   EXPECT_THAT(heard, ElementsAre("continue", "ad", "ad over", "finished"));
+}
+
+TEST_F(ComparisonTest, ConfettiFallsInTheAfterPictureWhileTheResultIsUp) {
+  const auto confetti = [](std::string_view camera) -> const ParticleSystem& {
+    return At(fmt::format("{}/Camera/Background/Celebration", camera)).Require<ParticleSystem>();
+  };
+  LaunchVisit();
+  EXPECT_TRUE(At("AfterCamera/Camera/Background/Celebration").Get<StageFinishedParticleSystem>());
+  FinishStage();
+  EXPECT_TRUE(confetti("AfterCamera").Particles().empty()) << "the stage is over, the result not yet up";
+  SecondsUntil(Comparison().OnComparisonStarted);
+  host->Run(1.5f);
+
+  const ParticleSystem& after = confetti("AfterCamera");
+  const Camera& camera = At("AfterCamera/Camera").Require<Camera>();
+  ASSERT_GT(after.Particles().size(), 40u);
+  int inPicture = 0;
+  for (const Particle& particle : after.Particles()) {
+    const Vec3 seen = camera.WorldToScreenPoint(particle.WorldPosition(after, after.Owner()));
+    inPicture += seen.x > 0 && seen.y > 0 && seen.x < camera.PixelSize().x && seen.y < camera.PixelSize().y &&
+                 seen.z > camera.nearClip && seen.z < camera.farClip;
+  }
+  EXPECT_GT(inPicture, 20) << "of " << after.Particles().size();
+  EXPECT_TRUE(confetti("BeforeCamera").Particles().empty());
+
+  Tap(kContinue);
+  EXPECT_TRUE(confetti("AfterCamera").Particles().empty());
 }
 
 TEST_F(ComparisonTest, OverlappingBurstsShareThePoolOfCoins) {
