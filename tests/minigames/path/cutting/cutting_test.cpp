@@ -213,6 +213,25 @@ TEST_F(CuttingTest, TheHintHowToSteerLastsTheFirstRoundAndNoLonger) {
   }
 }
 
+TEST_F(CuttingTest, TheScissorsStartOnTheDotsAndSteerNoHigherThanTheCutAllowsOntoTheFace) {
+  // Metres. The ends of a cut are by her face, where the top of a band laid flat is her cheek.
+  constexpr float kHighestAboveTheDots = 0.05f;
+  for (const auto stage : {"configs/stages/cutting_bob.json", "configs/stages/cutting_v.json"}) {
+    SCOPED_TRACE(stage);
+    Patch("configs/stages.json", fmt::format(R"({{"stages": ["{}"]}})", stage));
+    Start();
+    const auto& dots = Line().colliderList;
+    EXPECT_NEAR(Scissors().Position().y, dots.front()->Owner().Position().y, 0.01f);
+    for (const float along : {0.0f, 1.0f}) {
+      CutAt(along, 1);
+      const float dotHeight =
+          dots.at(static_cast<size_t>(along * Line().colliderCount))->Owner().Position().y;
+      EXPECT_LT(Scissors().Position().y - dotHeight, kHighestAboveTheDots) << "along " << along;
+    }
+    host.reset();
+  }
+}
+
 TEST_F(CuttingTest, NothingThatWasDelayedOutlivesTheState) {
   Patch(kStage, R"({"states": ["HairCutting", "HairExtensionPath"], "hairCuttingPathId": "Unknown"})");
   Patch("configs/gameplay_states.json", R"({"defaultEnterStateDelay": 0})");

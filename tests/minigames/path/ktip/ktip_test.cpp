@@ -254,6 +254,31 @@ TEST_F(KTipTest, LaterStagesHintOnlyWhenAskedAndUntilTheNextTouch) {
   EXPECT_EQ(Reference(), "pictures/ktip/trio_3.png") << "a group without a picture shows the first";
 }
 
+TEST_F(KTipTest, TheFirstKTipsAfterTheTutorialRemindHowToPickAndHold) {
+  LaunchGame();
+  const auto& stages = Resolve<StagesSet>().stages;
+  const auto isKTip = [](const auto& stage) {
+    return std::ranges::find(stage->states, EGameplayState::KTipExtension) != stage->states.end();
+  };
+  // Stage 1 is the tutorial.
+  const auto next = std::find_if(stages.begin() + 2, stages.end(), isKTip);
+  ASSERT_NE(next, stages.end());
+  EXPECT_GT((*next)->ktipFtueCount, 0);
+
+  data.Write("save.json", fmt::format(R"({{"CurrentStage": {}}})", next - stages.begin()));
+  LaunchGame();
+  host->Run(1);
+  Resolve<IStagesService>().StartCurrentStage();
+  ASSERT_TRUE(host->RunUntil([] { return Shows(""); }, 30));
+  host->Run(2);
+  EXPECT_TRUE(Shows("/TapHint"));
+  const size_t hinted = IndexOf(Game().KTipPointGroup()->colorIndex);
+  Attach(hinted, 0);
+  EXPECT_TRUE(Shows("/HoldHint"));
+  Attach(hinted, 1);
+  EXPECT_FALSE(Shows("/HoldHint")) << "it goes at the next touch";
+}
+
 TEST_F(KTipTest, AStateThatIsEndedInTheMiddleOfAHoldLeavesNothingBehind) {
   Start(kTrio);
   Attach(kPink, 1);
