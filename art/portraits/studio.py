@@ -2,6 +2,7 @@
 import json
 import subprocess
 import tempfile
+from dataclasses import dataclass
 from pathlib import Path
 
 import numpy as np
@@ -32,8 +33,53 @@ def photograph(subjects, size, eye, target, fov):
         return Image.open(output).convert("RGBA")
 
 
+@dataclass(frozen=True)
+class Braids:
+    """A braiding look's final style, which the snapshot tool grows as a finished braiding game leaves it."""
+    look: object  # of `models.braids.rows`
+    length: float = 0.47  # metres below the head's centre, to the tails' ends
+    layering: float = 0
+
+    @property
+    def id(self):
+        return f"{self.look.id}_Braids"
+
+    @property
+    def model(self):
+        return f"braids/{self.look.name}_braids"
+
+    def painting(self, material):
+        return {"BraidingResult": {"style": f"configs/hair/styles/{self.look.name}_braids.json", "material": material}}
+
+
+@dataclass(frozen=True)
+class Streaked:
+    """A hanging style with the streaks that a flawless K-tip game of `stage` gives it, in the stage's hair colour."""
+    style: object
+    stage: str  # its path in the content
+
+    id = property(lambda self: self.style.id)
+    model = property(lambda self: self.style.model)
+    length = property(lambda self: self.style.length)
+    layering = property(lambda self: self.style.layering)
+
+    def painting(self, material):
+        """The head's components. The streaks take their shades from the stage's own colour, not `material`."""
+        return streaks(self.stage, f"configs/hair/styles/{Path(self.style.model).name}.json")
+
+
+def streaks(stage, style=None):
+    """The head's component that grows the stage's final style, or `style`, as a flawless K-tip game leaves it."""
+    window = json.loads((CONTENT / "templates/windows/ktip.json").read_text())["components"]["KTipExtensionWindow"]
+    painting = {"stage": stage, "config": "configs/ktip.json", "colorChannels": window["colorChannels"]}
+    return {"KTipResult": {**painting, **({"style": style} if style else {})}}
+
+
 def hair(style, material, worn=()):
     """The style on a standing customer, as a subject."""
+    if isinstance(style, (Braids, Streaked)):
+        placed = {"position": figure.STANDING_HEAD.tolist(), "components": style.painting(material), "children": list(worn)}
+        return json.dumps(placed)
     colored = {"components": {"MeshRenderer": {"materials": [material]}}}
     placed = {
         "template": f"models/{style.model}.glb",

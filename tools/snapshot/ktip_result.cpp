@@ -5,20 +5,24 @@
 
 namespace tresses {
 
-/// Grows the hair that a flawless K-tip game leaves, for the pictures that the player is to match. Its object
-/// must be where the customer's head is during the game.
+/// Grows the hair that a flawless K-tip game leaves, for the pictures that the player is to match and those
+/// of her afterwards. Its object is her head, facing as she faces: the strands are placed as the layout has
+/// them round the head in the chair.
 class KTipResult final : public Component {
  public:
   Asset<StageConfig> stage;
   Asset<KTipExtensionConfig> config;
   /// As the game's window has them.
   std::vector<Color> colorChannels;
+  /// The style to paint, if not the stage's final one: so that the choices before the game show the streaks
+  /// too.
+  Optional<Asset<HairBaseConfig>> style;
 
-  REFLECT(KTipResult, stage, config, colorChannels)
+  REFLECT(KTipResult, stage, config, colorChannels, style)
 
  private:
   void OnCreated() override {
-    HairBaseView& style = Instantiate(stage->hairFinal->prefab, &Owner());
+    HairBaseView& style = Instantiate((this->style ? this->style : stage->hairFinal)->prefab, &Owner());
     style.Initialize(stage->hairColor->material, false);
     auto& painter = *style.Owner().GetInChildren<VertexPeinting>();
     AttachStrands(painter);
@@ -34,7 +38,8 @@ class KTipResult final : public Component {
 
   /// Empty objects stand for the strands, which have faded by the time that the hair is let down.
   void AttachStrands(VertexPeinting& painter) const {
-    const KTipPointList& layout = Instantiate(ChooseById(config->pointList, stage->ktipId));
+    const KTipPointList& layout = Instantiate(ChooseById(config->pointList, stage->ktipId),
+                                              {Owner().Position(), Owner().Rotation()}, &Owner());
     layout.Owner().SetActive(false);
     for (int point = 0; point < layout.PointCount() - 1; ++point) {
       const size_t color =

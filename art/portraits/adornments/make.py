@@ -80,7 +80,9 @@ def main():
     for model in sorted((CONTENT / "models/adornments").glob("*.glb")):
         write(model.stem, icon(model.stem))
     for kind, example in TYPES.items():
-        write(f"type_{kind}", icon(example, TYPE_ICON))
+        # A kind shown on a face takes its example's own icon, which a stage has on its customer.
+        if example not in ON_A_FACE + ON_THE_HAIR:
+            write(f"type_{kind}", icon(example, TYPE_ICON))
         write(f"type_{kind}_locked", locked(icon(example, TYPE_ICON)))
 
 

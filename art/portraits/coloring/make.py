@@ -79,31 +79,45 @@ def locked():
     return button(np.array(picture))
 
 
-def from_behind(style_id, first, second):
-    """The hair alone, mirrored so that its sides are as from the front. Brightness and alpha, from 0 to 1."""
-    picture = portrait(SAMPLE_HAIR, ZONE_SIZE, 180, 0.52, dyed(style_id, first, second), customer=None)
+def from_behind(style_id, first, second, hair=SAMPLE_HAIR):
+    """The hair alone, down to its ends and mirrored so that its sides are as from the front. Brightness and alpha,
+    from 0 to 1."""
+    picture = portrait(hair, ZONE_SIZE, 180, max(hair.length, 0.3) + 0.05, dyed(style_id, first, second), customer=None)
     pixels = np.array(picture)[:, ::-1] / 255
     return pixels[..., :3].mean(axis=-1), pixels[..., 3]
 
 
-def zones(style_id, second=BLACK):
-    """Where the first colour lands, and where the second: white hair to be tinted, and faint elsewhere."""
-    light, alpha = from_behind(style_id, WHITE, WHITE)
-    first = smoothstep(0.4, 0.85, from_behind(style_id, WHITE, second)[0] / np.maximum(light, 0.01))
+# Each zone picture, by its name: the colouring style that it shows, and which of the style's two colours.
+ZONES = {"zone_all": ("Solid", 0), "zone_top": ("Ombre", 0), "zone_down": ("Ombre", 1), "zone_base": ("Balayage", 0),
+         "zone_highlights": ("Balayage", 1), "zone_left": ("HalfNHalf", 0), "zone_right": ("HalfNHalf", 1)}
+
+
+def zones(style_id, second=BLACK, hair=SAMPLE_HAIR):
+    """Where the first colour lands, and where the second: white hair to be tinted, and faint elsewhere.
+
+    What no dye reaches, such as a braid's cuff, is left out, and counts in neither share.
+    """
+    light, alpha = from_behind(style_id, WHITE, WHITE, hair)
+    undyed = from_behind(style_id, BLACK, BLACK, hair)[0]
+    alpha = alpha * smoothstep(0.02, 0.08, light - undyed)
+    first = from_behind(style_id, WHITE, second, hair)[0] - undyed
+    first = smoothstep(0.4, 0.85, first / np.maximum(light - undyed, 0.01))
     shade = np.clip(0.35 + 0.65 * light / np.percentile(light[alpha > 0.9], 75), 0, 1)
     return [np.rint(np.dstack([shade, shade, shade, alpha * (0.16 + 0.84 * share)]) * 255).astype(np.uint8)
             for share in (first, 1 - first)]
+
+
+def zone(name, hair=SAMPLE_HAIR):
+    style_id, which = ZONES[name]
+    return zones(style_id, WHITE if style_id == "Solid" else BLACK, hair)[which]
 
 
 def main():
     pictures = {
         **{name: button(bust(*colors)) for name, colors in BUTTONS.items()},
         "locked": locked(),
-        "zone_all": zones("Solid", second=WHITE)[0],
+        **{name: zone(name) for name in ZONES},
     }
-    for style_id, names in (("Ombre", ("top", "down")), ("Balayage", ("base", "highlights")),
-                            ("HalfNHalf", ("left", "right"))):
-        pictures.update(zip((f"zone_{name}" for name in names), zones(style_id)))
     for name, pixels in pictures.items():
         png.write(OUTPUT / f"{name}.png", pixels)
 

@@ -8,18 +8,16 @@ from kit.paths import CONTENT
 from models.ktip import layouts
 from portraits import studio
 
-WINDOW = json.loads((CONTENT / "templates/windows/ktip.json").read_text())["components"]["KTipExtensionWindow"]
 BOTTOM = 0.46  # metres below the head's centre
 RING_HEIGHT, RING_RADIUS = -0.015, 0.062  # metres
 
 
 def result(stage_path, stage):
-    """She is posed as the layouts expect her: her head where it is in the chair, and facing the mirror."""
-    painting = {"stage": stage_path, "config": "configs/ktip.json", "colorChannels": WINDOW["colorChannels"]}
+    """She sits as in the game: her head where it is in the chair, and facing the mirror."""
     customer = stage["customer"].replace("configs/", "models/").replace(".json", ".glb")
     subjects = [
         {"template": customer, "position": (figure.SEATED_HEAD - figure.STANDING_HEAD).tolist(), "rotation": [0, 180, 0]},
-        {"position": figure.SEATED_HEAD.tolist(), "rotation": [0, 180, 0], "components": {"KTipResult": painting}},
+        {"position": figure.SEATED_HEAD.tolist(), "rotation": [0, 180, 0], "components": studio.streaks(stage_path)},
     ]
     return map(json.dumps, subjects)
 

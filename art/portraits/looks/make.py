@@ -13,6 +13,7 @@ import numpy as np
 from kit import png
 from kit.paths import CONTENT
 from models.bangs import styles as bangs_styles
+from models.braids import rows
 from models.cutting import cuts
 from models.hair import styles
 from portraits import studio
@@ -21,7 +22,8 @@ from portraits.bangs import make as bangs_pictures
 from portraits.coloring import make as coloring_pictures
 from portraits.coloring.make import dyed
 
-HAIRSTYLES = {style.id: style for style in (*styles.FINAL, *(cut.final for cut in cuts.CUTS))}
+BRAIDS = tuple(studio.Braids(look) for look in rows.LOOKS)
+HAIRSTYLES = {style.id: style for style in (*styles.FINAL, *(cut.final for cut in cuts.CUTS), *BRAIDS)}
 VIEWS = {cut.final.id: cut.best_side for cut in cuts.CUTS}  # cuts show best from their own side
 BANGS = {bangs.id: bangs for row in bangs_styles.STYLES.values() for bangs in row}
 
@@ -33,12 +35,20 @@ def read(path):
 class Look:
     """Who a stage's customer is, and what her hair is like when she sits down."""
 
-    def __init__(self, stage):
+    def __init__(self, stage, path):
         self.customer = f"models/customers/{Path(stage['customer']).stem}.glb"
         self.material = read(stage["hairColor"])["material"]
         self.folder = Path("pictures/looks", Path(stage["customer"]).stem, Path(stage["hairColor"]).stem)
-        self.final = HAIRSTYLES.get(read(stage["hairFinal"])["id"])
-        self.what = (self.customer, self.material)  # what her pictures show, but for the style
+        # Streaks that the player is to match are hers from the start, so that every picture of the stage agrees.
+        self.streaked = "KTipExtension" in stage["states"] and not stage.get("noReferenceKtipLevel", False)
+        self.path = path
+        self.final = self.worn(HAIRSTYLES.get(read(stage["hairFinal"])["id"]))
+        streaks = self.streaked and (stage["ktipId"], *stage["ktipColorsId"])
+        self.what = (self.customer, self.material, streaks)  # what her pictures show, but for the style
+
+    def worn(self, style):
+        """The style as it is on her at the end of the stage."""
+        return studio.Streaked(style, self.path) if style and self.streaked else style
 
     def file(self, name):
         return self.folder / Path(name).name
@@ -73,8 +83,8 @@ class Pictures:
                 picture.save(CONTENT / path, optimize=True)
 
 
-def wants_of_stage(stage, pictures, in_the_round):
-    look = Look(stage)
+def wants_of_stage(stage, path, pictures, in_the_round):
+    look = Look(stage, path)
     games = stage["states"]
     request = read(stage["customerRequest"]) if "customerRequest" in stage else {}
     if "phoneSprite" in request:
@@ -86,6 +96,8 @@ def wants_of_stage(stage, pictures, in_the_round):
         want_extension_choice(stage, look, pictures)
     if request.get("promptState") == "HairCutting":
         pictures.want(look.file(f"{look.final.model}_icon.png"), look.what, lambda: look.icon(look.final))
+    if request.get("promptState") == "HairColoring":
+        want_zones(request, look, pictures)
     if "WigMaster" in games:
         for bangs in (BANGS[bangs_id] for bangs_id in stage["wigMasterStrandStyles"]):
             make = lambda bangs=bangs: look.bangs_icon(bangs)
@@ -99,13 +111,13 @@ def wants_of_stage(stage, pictures, in_the_round):
 
 
 def want_extension_choice(stage, look, pictures):
-    for style in (HAIRSTYLES[style_id] for style_id in stage["finalHairStyles"]):
+    for style in (look.worn(HAIRSTYLES[style_id]) for style_id in stage["finalHairStyles"]):
         pictures.want(look.file(f"{style.model}_icon.png"), look.what, lambda style=style: look.icon(style))
     pictures.want(look.file(f"{look.final.model}_reference.png"), look.what, look.reference)
 
 
 def want_coloring_styles(stage, look, pictures):
-    """Her in each dye, as far as the kit can dress her: braids are left to the buttons' own pictures."""
+    """Her in each dye."""
     if not look.final or (look.customer, look.final) == (studio.CUSTOMER, coloring_pictures.SAMPLE_HAIR):
         return
     bangs = first_bangs(stage)
@@ -114,6 +126,15 @@ def want_coloring_styles(stage, look, pictures):
         bust = lambda colors=colors: coloring_pictures.bust(*colors, hair=look.final, customer=look.customer, worn=worn)
         make = lambda bust=bust: coloring_pictures.button(bust())
         pictures.want(look.file(f"{name}.png"), (look.customer, look.final.id, bangs and bangs.id), make)
+
+
+def want_zones(request, look, pictures):
+    """Where a colouring request puts its colours, on her own hair."""
+    if not look.final or look.final == coloring_pictures.SAMPLE_HAIR:
+        return
+    for name in (Path(image).stem for image in request["promptImages"]):
+        make = lambda name=name: coloring_pictures.zone(name, look.final)
+        pictures.want(look.file(f"{name}.png"), look.final.id, make)
 
 
 def want_worn_pieces(item_lists, look, pictures):
@@ -149,12 +170,23 @@ def first_bangs(stage):
     return BANGS[stage["wigMasterStrandStyles"][0]] if "WigMaster" in stage["states"] else None
 
 
+def unmade_looks_of_requests(pictures):
+    """Pictures of a customer that a request names, but that nothing here makes."""
+    for path in sorted((CONTENT / "configs/requests").glob("*.json")):
+        request = json.loads(path.read_text())
+        for picture in (*request.get("promptImages", ()), *filter(None, [request.get("phoneSprite")])):
+            if picture.startswith("pictures/looks/") and picture not in pictures.wanted:
+                yield f"{path.name}: {picture}"
+
+
 def main():
     pictures = Pictures()
     round_of_stages = read("configs/stages.json")["stages"]
     for path in sorted((CONTENT / "configs/stages").glob("*.json")):
         stage = str(path.relative_to(CONTENT))
-        wants_of_stage(read(stage), pictures, stage in round_of_stages)
+        wants_of_stage(read(stage), stage, pictures, stage in round_of_stages)
+    if unmade := list(unmade_looks_of_requests(pictures)):
+        raise ValueError("nothing makes " + ", ".join(unmade))
     pictures.make()
 
 

@@ -43,8 +43,11 @@ class CustomizationWindow final : public Component {
   void Begin() {
     DestroyAll(_spawnedTypeView);
     for (const auto& type : _config->itemTypes) {
-      _spawnedTypeView.emplace_back(Instantiate(typeView, typeSpawnPanel.Get()))
-          ->Setup(*type, _stagesService->CurrentStageId() >= type->unlockLevel);
+      CustomizationTypeView& view =
+          *_spawnedTypeView.emplace_back(Instantiate(typeView, typeSpawnPanel.Get()));
+      view.Setup(*type, _stagesService->CurrentStageId() >= type->unlockLevel);
+      // A kind shown on a face is shown on hers.
+      view.image->picture = PictureOnCustomer(*_stagesService->CurrentStage(), view.image->picture);
     }
     scrollRect->SetPosition(0);
     typePanel->SetActive(true);

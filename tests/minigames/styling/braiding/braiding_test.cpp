@@ -219,6 +219,21 @@ TEST_F(BraidingTest, TheAuditMatchesAStagesHairWithItsPath) {
   }
 }
 
+// An engine without the game's services, as in the snapshot tool.
+using BraidViewTest = EngineTest;
+
+TEST_F(BraidViewTest, WithoutTheGameEachBraidShowsWholeUnderItsCuff) {
+  const SceneObject& style = Spawn(R"({"template": "templates/hair/styles/cornrows_braids.json"})");
+  style.Find("BraidedHair")->SetActive(true);
+  host->Step();
+  for (int index = 0; index <= 5; ++index) {
+    const SceneObject& braid = *style.Find(fmt::format("BraidedHair/Braid{}", index));
+    Renderer& plait = braid.Require<Renderer>();
+    EXPECT_TRUE(plait.IsEnabled() && braid.Find("Cuff")->IsActive()) << index;
+    EXPECT_EQ(plait.OwnMaterial().GetFloat(kRevealProperty), 1) << index;
+  }
+}
+
 /// Two triangles that share an edge, with the brush on the corner that only the first has.
 class PaintableTest : public EngineTest {
  protected:

@@ -18,7 +18,8 @@ class AfroRenderer final : public MeshRenderer {
   REFLECT_DERIVED(AfroRenderer, MeshRenderer, scalp)
 };
 
-/// A braid shows as far as the tool has come, so that its tail does not hang out of an untouched afro.
+/// A braid shows as far as the tool has come, so that its tail does not hang out of an untouched afro. In a
+/// program without the braiding game, such as the snapshot tool, it shows whole.
 class BraidView final : public Component {
  public:
   /// Its v runs from 0 at the root to 1 at the tip, as the segment's spline does.
@@ -28,7 +29,10 @@ class BraidView final : public Component {
   Ref<SceneObject> cuff;
   float cuffAt = 1;
 
-  void Construct(IHairBraidingService& service) { _service = &service; }
+  void Construct(IHairBraidingService* service) {
+    _service = service;
+    if (!service) _braided = 1;
+  }
 
   REFLECT(BraidView, plait, segmentIndex, cuff, cuffAt)
 
@@ -38,7 +42,7 @@ class BraidView final : public Component {
   void OnEnabled() override { Show(); }
 
   void OnLateFrame() override {
-    if (const Ref<HairBraidingPathView> path = _service->PathView())
+    if (const Ref<HairBraidingPathView> path = _service ? _service->PathView() : nullptr)
       _braided = path->braidingSegments.at(segmentIndex).segment->lerpValue;
     Show();
   }
