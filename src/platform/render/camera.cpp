@@ -38,7 +38,9 @@ Vec2 Camera::HalfExtentsAt(float depth) const {
   const float height = orthographic ? std::max(orthographicSize, kTinyLength)
                                     : depth * std::tan(glm::radians(Clamp(fieldOfView, 0.01f, 179)) / 2);
   const Vec2 pixels = PixelSize();
-  return {height * pixels.x / pixels.y, height};
+  const float aspect = pixels.x / pixels.y;
+  const float seen = height * std::max(1.0f, narrowestAspect / aspect);
+  return {seen * aspect, seen};
 }
 
 Ray Camera::ScreenPointToRay(Vec2 pixel) const {
@@ -63,6 +65,7 @@ void Camera::Check(const Checker& check) const {
   check.That(orthographic || nearClip > 0, "nearClip", "must be above 0");
   check.That(farClip > nearClip, "farClip", "must be beyond nearClip");
   check.That(orthographicSize > 0, "orthographicSize", "must be above 0");
+  check.That(narrowestAspect >= 0, "narrowestAspect", "must not be below 0");
 }
 
 void Camera::OnEnabled() { Roster<Camera>::Join(*this); }

@@ -15,6 +15,9 @@ class Camera final : public Component {
   float farClip = 100;
   bool orthographic = false;
   float orthographicSize = 5;  ///< half the height that is seen, in metres
+  /// Width : height below which the height seen grows, so that a narrower target sees as much across as this
+  /// shape would and only gains room above and below. 0 holds the height on every shape.
+  float narrowestAspect = 0;
   /// None draws to the screen.
   Optional<Asset<RenderTexture>> targetTexture;
   LayerMask cullingMask = LayerMask::All();
@@ -37,8 +40,8 @@ class Camera final : public Component {
 
   void Check(const Checker& check) const override;
 
-  REFLECT(Camera, fieldOfView, nearClip, farClip, orthographic, orthographicSize, targetTexture, cullingMask,
-          clearColor)
+  REFLECT(Camera, fieldOfView, nearClip, farClip, orthographic, orthographicSize, narrowestAspect,
+          targetTexture, cullingMask, clearColor)
 
  private:
   void OnEnabled() override;

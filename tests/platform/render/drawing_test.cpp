@@ -228,15 +228,32 @@ TEST_F(DrawingTest, ScreenPointsAgreeWithThePicture) {
   camera->Owner().SetEuler({5, -10, 20});
   const Vec3 point(-0.3f, 0.4f, 1);
   AddSquare("red", point).Owner().SetLocalScale(0.2f);
-  for (const bool orthographic : {false, true}) {
-    camera->orthographic = orthographic;
-    camera->orthographicSize = 2;
-    const Vec3 pixel = camera->WorldToScreenPoint(point);
-    EXPECT_THAT(Picture().At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)), LooksLike(kRed));
-    EXPECT_THAT(camera->ScreenToWorldPoint(pixel), IsNear(point));
-    const Ray ray = camera->ScreenPointToRay(pixel);
-    EXPECT_THAT(ray.At(glm::distance(ray.origin, point)), IsNear(point));
+  for (const float narrowestAspect : {0.0f, 0.75f}) {
+    for (const bool orthographic : {false, true}) {
+      camera->orthographic = orthographic;
+      camera->orthographicSize = 2;
+      camera->narrowestAspect = narrowestAspect;
+      const Vec3 pixel = camera->WorldToScreenPoint(point);
+      EXPECT_THAT(Picture().At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)), LooksLike(kRed));
+      EXPECT_THAT(camera->ScreenToWorldPoint(pixel), IsNear(point));
+      const Ray ray = camera->ScreenPointToRay(pixel);
+      EXPECT_THAT(ray.At(glm::distance(ray.origin, point)), IsNear(point));
+    }
   }
+}
+
+TEST_F(DrawingTest, AScreenNarrowerThanTheNarrowestAspectSeesAsMuchAcrossAndGainsRoomAboveAndBelow) {
+  host->device.screenSize = {32, 64};
+  camera->narrowestAspect = 1;
+  AddSquare("red", {0.75f, 0, 0}).Owner().SetLocalScale(0.25f);
+  AddSquare("green", {0, 1.75f, 0}).Owner().SetLocalScale(0.25f);
+  EXPECT_THAT(Picture().At(28, 32), LooksLike(kRed));
+  EXPECT_THAT(Picture().At(16, 60), LooksLike(kGreen));
+
+  host->device.screenSize = {128, 64};  // wider: the height seen is held
+  EXPECT_THAT(Picture().At(64, 32), LooksLike(kEmpty));
+  EXPECT_THAT(Picture().At(88, 32), LooksLike(kRed));
+  EXPECT_THAT(camera->ScreenToWorldPoint({128, 64, 1}), IsNear(Vec3(2, 1, -1)));
 }
 
 TEST_F(DrawingTest, EdgesAreSmoothAndAClearBackgroundComesOutWithStraightAlpha) {
