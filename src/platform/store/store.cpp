@@ -50,7 +50,12 @@ void Store::SetString(std::string_view key, std::string value) {
 void Store::DeleteKey(std::string_view key) { Get()._unsaved |= Get()._values.erase(std::string(key)) > 0; }
 
 void Store::Set(std::string_view key, Json value) {
-  _values[std::string(key)] = std::move(value);
+  // Looked up by the view, so that changing a key that is there allocates nothing.
+  if (const auto found = _values.find(key); found != _values.end()) {
+    found->second = std::move(value);
+  } else {
+    _values.emplace(key, std::move(value));
+  }
   _unsaved = true;
 }
 
