@@ -14,6 +14,7 @@ Store::Store(std::unique_ptr<ISaveFolder> folder, bool inBackground) {
   if (!folder) return;
   for (auto& member : _file.emplace(std::move(folder)).Load()) _values.insert(std::move(member));
   _writer.emplace(*_file, inBackground);
+  _text.reserve(SaveWriter::kSaveRoom);
 }
 
 Store::~Store() {
@@ -76,7 +77,9 @@ void Store::AwaitWritten() {
 void Store::Write() {
   if (!_writer) return;
   if (_unsaved) {
-    _writer->Post(Json(Json::Members(_values.begin(), _values.end())).Dump(1));
+    _text.clear();
+    JsonWriter(_text, 1).WriteObject(_values);
+    _writer->Post(_text);
     _unsaved = false;
   }
   Settle(_writer->TakeOutcome());

@@ -47,6 +47,8 @@ class Store : public Ambient<Store> {
   std::optional<SaveFile> _file;
   std::optional<SaveWriter> _writer;  ///< of `_file`
   std::map<std::string, Json, std::less<>> _values;
+  /// The text of a save, kept with its room: the writer hands back an earlier one for each it takes.
+  std::string _text;
   bool _unsaved = false;
   bool _failing = false;
   int _commitsToSkip = 0;
