@@ -16,7 +16,11 @@ namespace {
 
 /// The function and place of each address in `module`, as `addr2line` tells them from the module's symbols.
 std::vector<std::string> Describe(const std::string& module, const std::vector<uintptr_t>& offsets) {
-  std::string command = fmt::format("addr2line -f -C -p -e '{}'", module);
+  // Quoted for the shell whatever the path holds: each ' closes the quote, stands escaped, and opens it
+  // again.
+  std::string quoted;
+  for (const char letter : module) quoted += letter == '\'' ? std::string("'\\''") : std::string(1, letter);
+  std::string command = fmt::format("addr2line -f -C -p -e '{}'", quoted);
   // A return address is just past the call: the call itself is the byte before.
   for (const uintptr_t offset : offsets) command += fmt::format(" {:#x}", offset - 1);
   std::vector<std::string> lines;
