@@ -33,6 +33,8 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
   app.add_flag("--render", options.render, "Draws every frame, off screen");
   app.add_option("--shots", shotsFolder, "Writes a PNG of each notable moment there")->type_name("DIR");
   app.add_flag("--verbose", options.verbose, "Prints the game's whole log");
+  app.add_flag("--trace-allocations", options.traceAllocations,
+               "Prints the call stacks of the allocations in each frame that makes nothing and allocates");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

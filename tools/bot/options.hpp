@@ -18,6 +18,7 @@ struct Options {
   bool render = false;
   std::filesystem::path shotsFolder;  ///< empty for no pictures
   bool verbose = false;
+  bool traceAllocations = false;  ///< prints where each frame that makes nothing allocates
 };
 
 /// The options, or the exit code once help or a mistake has been printed.

@@ -5,6 +5,7 @@
 #include "flow/stars/stars_service.hpp"
 #include "idle/interlude/i_idle_service.hpp"
 #include "platform/host/application.hpp"
+#include "support/allocation_counter.hpp"
 
 namespace tresses::bot {
 namespace {
@@ -16,8 +17,9 @@ constexpr float kGlanceSeconds = 0.25f;
 
 Player::Player(Hands& hands, bool careless) : _hands(hands), _careless(careless) {
   auto& states = Scenes::Services().Resolve<IGameplayStatesService>();
-  states.OnStateStarted.Add(this, [this](EGameplayState state) { _skill = Skills::Make(state); });
-  states.OnStateFinished.Add(this, [this] { _skill.reset(); });
+  // The player's own allocations are not the frame's.
+  states.OnStateStarted.Add(this, Uncounted([this](EGameplayState state) { _skill = Skills::Make(state); }));
+  states.OnStateFinished.Add(this, Uncounted([this] { _skill.reset(); }));
 }
 
 void Player::Act() {

@@ -42,60 +42,54 @@ void Record::Watch(Container& services) {
   WatchResults(services);
   WatchInterludes(services);
   for (const Ref<Window>& window : Scenes::FindAll<Window>()) {
-    window->Opened.Add(this, [this, id = window->id] {
-      _reacted = true;
-      ++_windowsOpened[id];
-    });
+    Listen(window->Opened, [this, id = window->id] { ++_windowsOpened[id]; });
   }
 }
 
 void Record::WatchStages(Container& services) {
   auto& stages = services.Resolve<IStagesService>();
-  stages.OnStageSpawned.Add(this, [this](int id) { Note(fmt::format("stage {} spawned", id)); });
-  stages.OnStageStarted.Add(this, [this](int id) { Note(fmt::format("stage {} started", id)); });
+  Listen(stages.OnStageSpawned, [this](int id) { Note(fmt::format("stage {} spawned", id)); });
+  Listen(stages.OnStageStarted, [this](int id) { Note(fmt::format("stage {} started", id)); });
 
   auto& customers = services.Resolve<ICustomersService>();
-  customers.OnCustomerSpawned.Add(this, [this] { Shoot("arrival", 1.5f); });
-  customers.OnCustomerSatDown.Add(this, [this] {
+  Listen(customers.OnCustomerSpawned, [this] { Shoot("arrival", 1.5f); });
+  Listen(customers.OnCustomerSatDown, [this] {
     Note("sat down");
     Shoot("seated");
   });
-  customers.OnCustomerEndReaction.Add(this, [this] { Shoot("reaction", 1.2f); });
-  services.Resolve<IHairTyingService>().OnHairTyingPlayed.Add(this, [this] { Shoot("tying", 1.2f); });
+  Listen(customers.OnCustomerEndReaction, [this] { Shoot("reaction", 1.2f); });
+  Listen(services.Resolve<IHairTyingService>().OnHairTyingPlayed, [this] { Shoot("tying", 1.2f); });
 }
 
 void Record::WatchStates(Container& services) {
   auto& states = services.Resolve<IGameplayStatesService>();
-  states.OnStateStarted.Add(this, [this](EGameplayState state) {
+  Listen(states.OnStateStarted, [this](EGameplayState state) {
     Note(fmt::format("{} started", EnumName(state)));
     Shoot(std::string(EnumName(state)), 1);
   });
-  states.OnStateFinished.Add(this, [this](EGameplayState state, bool won) {
-    _reacted = true;
+  Listen(states.OnStateFinished, [this](EGameplayState state, bool won) {
     _statesWon[std::string(EnumName(state))] += won;
     NoteProgress(fmt::format("{} finished", EnumName(state)));
     Shoot(fmt::format("{}_finished", EnumName(state)), 0.4f);
-    Timer::Delay(0, *this, [this] { ReadPraise(); });
+    Timer::Delay(0, *this, Uncounted([this] { ReadPraise(); }));
   });
 }
 
 void Record::ReadPraise() {
-  _reacted = true;
   const auto labels = Scenes::FindAll<AnnouncementLabel>();
   if (!labels.empty()) ++_praise[labels.back()->Owner().GetInChildren<Label>()->text];
 }
 
 void Record::WatchResults(Container& services) {
   auto& stars = services.Resolve<IStarsService>();
-  stars.OnStarsCollectedOnStageDefined.Add(this,
-                                           [this](int rating) { Note(fmt::format("{} stars", rating)); });
-  services.Resolve<IGoldService>().OnGoldAmountChanged.Add(
-      this, [this](int gold) { Note(fmt::format("{} gold", gold)); });
-  services.Resolve<IComparisonService>().OnCashFlowStarted.Add(this, [this] { Shoot("coins"); });
+  Listen(stars.OnStarsCollectedOnStageDefined, [this](int rating) { Note(fmt::format("{} stars", rating)); });
+  Listen(services.Resolve<IGoldService>().OnGoldAmountChanged,
+         [this](int gold) { Note(fmt::format("{} gold", gold)); });
+  Listen(services.Resolve<IComparisonService>().OnCashFlowStarted, [this] { Shoot("coins"); });
 
   auto& unlock = services.Resolve<IFeatureUnlockService>();
-  unlock.OnProgressChanged.Add(this, [this] { Shoot("unlock", 1.2f); });
-  unlock.OnShowUnlockFinished.Add(this, [this, &stars] {
+  Listen(unlock.OnProgressChanged, [this] { Shoot("unlock", 1.2f); });
+  Listen(unlock.OnShowUnlockFinished, [this, &stars] {
     _stars.push_back(stars.AmountCollectedOnStage());
     NoteProgress("stage finished");
   });
@@ -103,40 +97,35 @@ void Record::WatchResults(Container& services) {
 
 void Record::WatchInterludes(Container& services) {
   auto& idle = services.Resolve<IIdleService>();
-  idle.OnIdleStarted.Add(this, [this] { Note("interlude started"); });
-  idle.OnIdleEnded.Add(this, [this] {
+  Listen(idle.OnIdleStarted, [this] { Note("interlude started"); });
+  Listen(idle.OnIdleEnded, [this] {
     ++_interludes;
     NoteProgress("interlude ended");
   });
   auto& narration = services.Resolve<IIdleNarrationService>();
-  narration.OnDialogueStarted.Add(this, [this] { Shoot("dialogue", 1.2f); });
-  services.Resolve<IIdleSalonService>().OnSalonNameChanged.Add(this, [this] { Shoot("sign", 1.7f); });
-  services.Resolve<IIdleSalonUpgradesService>().OnUpgradePurchased.Add(this, [this] {
+  Listen(narration.OnDialogueStarted, [this] { Shoot("dialogue", 1.2f); });
+  Listen(services.Resolve<IIdleSalonService>().OnSalonNameChanged, [this] { Shoot("sign", 1.7f); });
+  Listen(services.Resolve<IIdleSalonUpgradesService>().OnUpgradePurchased, [this] {
     NoteProgress("decoration bought");
     Shoot("purchase", 0.3f);
   });
-  services.Resolve<IIdleAscensionNarrationService>().OnSalonProgressCompleted.Add(this, [this] {
+  Listen(services.Resolve<IIdleAscensionNarrationService>().OnSalonProgressCompleted, [this] {
     ++_salonsCompleted;
     NoteProgress("salon completed");
   });
-  services.Resolve<IIdleAscensionService>().OnAscesionStarted.Add(this,
-                                                                  [this] { Shoot("lock_burst", 1.1f); });
+  Listen(services.Resolve<IIdleAscensionService>().OnAscesionStarted, [this] { Shoot("lock_burst", 1.1f); });
   auto& salons = services.Resolve<IIdleSalonSaveService>();
   const auto countUnlocked = [this, &salons] {
     _salonsUnlocked = 0;
     for (const auto& [id, record] : salons.dataDictonary()) _salonsUnlocked += record.isUnlocked;
   };
-  salons.OnSalonDataInitialized.Add(this, countUnlocked);
-  salons.OnDataSaved.Add(this, countUnlocked);
+  Listen(salons.OnSalonDataInitialized, countUnlocked);
+  Listen(salons.OnDataSaved, countUnlocked);
 }
 
-void Record::Shoot(std::string name, float delay) {
-  _reacted = true;
-  _photographer.Shoot(std::move(name), delay);
-}
+void Record::Shoot(std::string name, float delay) { _photographer.Shoot(std::move(name), delay); }
 
 void Record::Note(std::string event) {
-  _reacted = true;
   for (const char byte : fmt::format("{} in {};", event, _logicMilliseconds.size())) {
     _digest = (_digest ^ static_cast<uint8_t>(byte)) * 0x100000001b3;
   }
@@ -148,15 +137,16 @@ void Record::NoteProgress(std::string event) {
   Note(std::move(event));
 }
 
-void Record::AddFrame(float gameSeconds, double logicMilliseconds, const FrameWork& work) {
-  _allocatingFrames += work.allocations > 0 && work.objectsCreated == 0 && !_reacted;
-  _reacted = false;
+bool Record::AddFrame(float gameSeconds, double logicMilliseconds, const FrameWork& work) {
+  const bool allocatedIdly = work.allocations > 0 && work.objectsCreated == 0;
+  _allocatingFrames += allocatedIdly;
   _gameSeconds += gameSeconds;
   _logicMilliseconds.push_back(static_cast<float>(logicMilliseconds));
   if (!_sceneLoadedThisFrame)
     _slowestLogicMilliseconds = std::max(_slowestLogicMilliseconds, logicMilliseconds);
   _sceneLoadedThisFrame = false;
   _slowestSaveWaitMilliseconds = std::max(_slowestSaveWaitMilliseconds, work.saveWaitMilliseconds);
+  return allocatedIdly;
 }
 
 double Record::Percentile(std::vector<float> times, double share) {

@@ -6,6 +6,7 @@
 #include "bot/photographer.hpp"
 #include "platform/content/codec.hpp"
 #include "platform/inject/container.hpp"
+#include "support/allocation_counter.hpp"
 
 namespace tresses::bot {
 
@@ -19,11 +20,12 @@ class Record : public Object {
   /// What a frame did besides taking time.
   struct FrameWork {
     size_t allocations = 0;
-    uint64_t objectsCreated = 0;
+    uint64_t objectsCreated = 0;  ///< objects made, and components that came to life
     /// After the logic, until the save held what the frame changed: the game draws meanwhile.
     double saveWaitMilliseconds = 0;
   };
-  void AddFrame(float gameSeconds, double logicMilliseconds, const FrameWork& work);
+  /// True if the frame allocated though it made nothing.
+  bool AddFrame(float gameSeconds, double logicMilliseconds, const FrameWork& work);
   /// Leaves the frame in which a scene finishes loading out of the slowest frame.
   void NoteSceneLoad() { _sceneLoadedThisFrame = true; }
 
@@ -36,6 +38,11 @@ class Record : public Object {
   Json Report(double wallSeconds) const;
 
  private:
+  /// Subscribes a handler whose allocations are the record's, not the game's frame's.
+  template <class Event, class Handler>
+  void Listen(Event& event, Handler handler) {
+    event.Add(this, Uncounted(std::move(handler)));
+  }
   void WatchStages(Container& services);
   void WatchStates(Container& services);
   void WatchResults(Container& services);
@@ -58,9 +65,7 @@ class Record : public Object {
   double _slowestLogicMilliseconds = 0;   ///< of a frame that loaded no scene
   double _slowestSaveWaitMilliseconds = 0;
   bool _sceneLoadedThisFrame = false;
-  /// The record's own handlers ran this frame: what they allocate is not the game's.
-  bool _reacted = false;
-  /// Frames that allocated though they made no object and the record did not react to them.
+  /// Frames that allocated though they made nothing.
   int _allocatingFrames = 0;
   double _gameSeconds = 0;
   double _lastProgressTime = 0;

@@ -13,7 +13,9 @@ constexpr double kPatienceSeconds = 180;
 
 }  // namespace
 
-Session::Session(const Options& options) : _options(options) {}
+Session::Session(const Options& options) : _options(options) {
+  if (options.traceAllocations) _trace.emplace();
+}
 
 Session::~Session() { _photographer.ForgetEngine(); }
 
@@ -25,25 +27,31 @@ void Session::Launch() {
   _host->frameSeconds = 1.0f / _options.framesPerSecond;
 
   // As soon as there are services: the first stage is spawned in the very frame that builds them.
-  Scenes::OnLoaded().Add(&_record, [this](const std::string& scene) {
+  Scenes::OnLoaded().Add(&_record, Uncounted([this](const std::string& scene) {
     _record.NoteSceneLoad();
     if (scene == "Core") _record.Watch(Scenes::Services());
-  });
+  }));
   _host->engine.Launch();
   while (!Scenes::IsLoaded("Core")) Step();
 }
 
 void Session::Step() {
+  if (_trace) _trace->Clear();
   const size_t allocations = AllocationCount();
-  const uint64_t created = Object::CreatedCount();
+  // A component that first comes to life is made as much as a new object is.
+  const auto created = [] { return Object::CreatedCount() + Component::CreatedStepsRun(); };
+  const uint64_t createdBefore = created();
   using Milliseconds = std::chrono::duration<double, std::milli>;
   const auto start = std::chrono::steady_clock::now();
   _host->engine.Step(_host->frameSeconds);
   const auto logicEnd = std::chrono::steady_clock::now();
   _host->engine.FinishFrame();
   const Milliseconds saveWait = std::chrono::steady_clock::now() - logicEnd;
-  _record.AddFrame(_host->frameSeconds, Milliseconds(logicEnd - start).count(),
-                   {AllocationCount() - allocations, Object::CreatedCount() - created, saveWait.count()});
+  const Record::FrameWork work{AllocationCount() - allocations, created() - createdBefore, saveWait.count()};
+  if (_record.AddFrame(_host->frameSeconds, Milliseconds(logicEnd - start).count(), work) && _trace) {
+    const UncountedAllocations tracing;
+    _trace->Print(fmt::format("frame {}, after \"{}\"", Time::Frame(), _record.LastEvent()));
+  }
   _photographer.AfterFrame();
 
   if (Log::ErrorCount() > 0) Fail("the game logged an error {}", Whereabouts());

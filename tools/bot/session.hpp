@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "bot/allocation_trace.hpp"
 #include "bot/record.hpp"
 #include "platform/host/headless/headless_host.hpp"
 
@@ -28,6 +29,7 @@ class Session {
   Photographer _photographer{_options};
   Record _record{_photographer};
   std::optional<HeadlessHost> _host;
+  std::optional<AllocationTrace> _trace;
 };
 
 }  // namespace tresses::bot

@@ -14,6 +14,12 @@ class ComparisonQuoteLabelView final : public Component {
   Ref<Label> _label;
 
   void Construct(ComparisonConfig& config, IStarsService& starsService) {
+    // Room for the longest quote, so that picking one allocates nothing.
+    size_t longest = 0;
+    for (const auto* quotes : {&config.negativeQuotes, &config.positiveQuotes}) {
+      for (const auto& quote : *quotes) longest = std::max(longest, quote.size());
+    }
+    _label->MakeRoom(longest);
     starsService.OnStarsCollectedOnStageDefined.Add(this, [this, &config](int stars) {
       _label->SetText(Random::Pick(stars < kMaxStars ? config.negativeQuotes : config.positiveQuotes));
     });

@@ -88,8 +88,9 @@ class ComparisonWindow final : public Component {
   }
 
   Routine AnimateCoins() {
-    // The burst's tweens outlive this routine.
-    const auto arrived = std::make_shared<int>(0);
+    // The burst's tweens outlive this routine. Its counter is made with the first coin's tween, so that the
+    // frame that starts a burst, and makes nothing, allocates nothing.
+    std::shared_ptr<int> arrived;
     for (int i = 0; i < _coinConfig->maxCoins; ++i) {
       if (_coinQueue.empty()) continue;
       co_await Wait{kCoinInterval};
@@ -103,7 +104,8 @@ class ComparisonWindow final : public Component {
     });
   }
 
-  void LaunchCoin(const std::shared_ptr<int>& arrived) {
+  void LaunchCoin(std::shared_ptr<int>& arrived) {
+    if (!arrived) arrived = std::make_shared<int>(0);
     SceneObject& coin = *_coinQueue.front();
     _coinQueue.erase(_coinQueue.begin());
     coin.SetActive(true);

@@ -14,6 +14,10 @@ const ParameterId kSitRotation = "Body_Sit_Rotation";
 /// The eyes start to wander once their squared distance from the middle is below this.
 constexpr float kCentredEyes = 0.1f;
 
+/// Room made when a customer is made, so that starting a path or delaying a trigger later allocates nothing.
+constexpr size_t kPathIdRoom = 48;
+constexpr size_t kPendingTriggersRoom = 8;
+
 }  // namespace
 
 REGISTER_TYPE(CustomerAnimationController);
@@ -23,6 +27,8 @@ void CustomerAnimationController::Initialize(const ICustomersService& customersS
   _customerConfig = customersService.CurrentCustomerConfig();
   _isLookingRandom = false;
   _pendingTriggers.clear();
+  _pendingTriggers.reserve(kPendingTriggersRoom);
+  _currentPathId.reserve(kPathIdRoom);
   SetEyesDirectionToRandom();
 }
 
@@ -35,7 +41,7 @@ void CustomerAnimationController::FireCustomTrigger(std::string_view triggerId, 
   if (delay == 0) {
     _customer->animatorCached->SetTrigger(triggerId);
   } else if (delay > 0) {
-    _pendingTriggers.push_back({std::string(triggerId), delay});
+    _pendingTriggers.push_back({triggerId, delay});
   }
 }
 

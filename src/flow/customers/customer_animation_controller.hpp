@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "flow/customers/customer_config.hpp"
+#include "platform/animation/parameters.hpp"
 
 namespace tresses {
 
@@ -30,7 +31,7 @@ class CustomerAnimationController final : public Component {
 
  private:
   struct PendingTrigger {
-    std::string triggerId;
+    ParameterId triggerId;
     float timer;  ///< seconds left
   };
 

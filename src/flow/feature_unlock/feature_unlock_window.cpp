@@ -35,6 +35,10 @@ class FeatureUnlockWindow final : public Component {
     _config = &config;
     _featureUnlockService = &featureUnlockService;
     _sfxService = &sfxService;
+    // Room for the features' texts, in bytes, so that showing one allocates nothing.
+    constexpr size_t kNameRoom = 64, kDescriptionRoom = 256;
+    _nameLabel->MakeRoom(kNameRoom);
+    _descriptionLabel->MakeRoom(kDescriptionRoom);
     featureUnlockService.OnProgressChanged.Add(this, &FeatureUnlockWindow::Show);
     featureUnlockService.OnShowUnlockFinished.Add(this, [this] { _windowCached->Close(); });
     IPublisherSdk::Get().OnMusicPause.Add(this, [this](bool advertising) { _canProgress = !advertising; });

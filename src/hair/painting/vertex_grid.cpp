@@ -10,9 +10,10 @@ constexpr int kMostCubesAlong = 64;
 
 }  // namespace
 
-VertexGrid::VertexGrid(std::span<const Vec3> vertices) {
+void VertexGrid::Build(std::span<const Vec3> vertices) {
   if (vertices.empty()) {
-    _starts = {0};
+    _starts.assign(1, 0);
+    _order.clear();
     return;
   }
   Vec3 lowest = vertices.front(), highest = vertices.front();
@@ -34,15 +35,15 @@ VertexGrid::VertexGrid(std::span<const Vec3> vertices) {
   _cubeSize = std::max({_cubeSize, extent.x / _cubes.x, extent.y / _cubes.y, extent.z / _cubes.z});
 
   // A counting sort: count each cube's vertices, sum them up to where each cube begins, then place them.
-  std::vector<uint32_t> cubeOf(vertices.size());
+  _cubeOf.resize(vertices.size());
   const float perLength = 1 / _cubeSize;
-  for (size_t i = 0; i < vertices.size(); ++i) cubeOf[i] = CubeOf(vertices[i], perLength);
+  for (size_t i = 0; i < vertices.size(); ++i) _cubeOf[i] = CubeOf(vertices[i], perLength);
   _starts.assign(static_cast<size_t>(_cubes.x) * _cubes.y * _cubes.z + 1, 0);
-  for (const uint32_t cube : cubeOf) ++_starts[cube + 1];
+  for (const uint32_t cube : _cubeOf) ++_starts[cube + 1];
   for (size_t cube = 1; cube < _starts.size(); ++cube) _starts[cube] += _starts[cube - 1];
-  std::vector<uint32_t> next(_starts.begin(), _starts.end() - 1);
+  _next.assign(_starts.begin(), _starts.end() - 1);
   _order.resize(vertices.size());
-  for (size_t i = 0; i < vertices.size(); ++i) _order[next[cubeOf[i]]++] = static_cast<uint32_t>(i);
+  for (size_t i = 0; i < vertices.size(); ++i) _order[_next[_cubeOf[i]]++] = static_cast<uint32_t>(i);
 }
 
 uint32_t VertexGrid::CubeOf(Vec3 point, float perLength) const {

@@ -14,7 +14,11 @@ class VertexGrid {
   /// About this many vertices to a cube, where they are spread evenly.
   static constexpr float kVerticesPerCube = 8;
 
-  explicit VertexGrid(std::span<const Vec3> vertices);
+  VertexGrid() = default;
+  explicit VertexGrid(std::span<const Vec3> vertices) { Build(vertices); }
+
+  /// Lays the grid over `vertices` anew, in the memory of the last.
+  void Build(std::span<const Vec3> vertices);
 
   /// Calls `visit(index)` for the vertices of each cube for which `mayReach(centre, radius)` holds, where
   /// the sphere of that centre and radius holds the cube.
@@ -36,6 +40,7 @@ class VertexGrid {
   glm::ivec3 _cubes{1};
   std::vector<uint32_t> _starts;  ///< where each cube's vertices begin in `_order`, and one past the last
   std::vector<uint32_t> _order;   ///< vertex indices, cube by cube
+  std::vector<uint32_t> _cubeOf, _next;  ///< of each vertex, and of each cube while it is built
 };
 
 }  // namespace tresses

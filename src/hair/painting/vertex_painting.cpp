@@ -1,6 +1,5 @@
 #include "hair/painting/vertex_painting.hpp"
 
-#include "hair/painting/vertex_grid.hpp"
 #include "platform/render/color_space.hpp"
 
 namespace tresses {
@@ -67,6 +66,7 @@ void VertexPaintColorizebleObjects::SetVerteices(const std::vector<Vec3>& vertic
   _verticesWorld.resize(vertices.size());
   const Mat4 toWorld = _objectTransform->LocalToWorld();
   for (size_t i = 0; i < vertices.size(); ++i) _verticesWorld[i] = TransformPoint(toWorld, vertices[i]);
+  _grid.Build(_verticesWorld);
 }
 
 void VertexPeinting::Initialize() {
@@ -91,20 +91,16 @@ void VertexPeinting::RemoveColliders(const SceneObject& ktipTransform) {
 void VertexPeinting::PaintVertexPerCollider() {
   Log::Info("Painted vertex");
   // A box reaches few cubes of a grid, and only their vertices need asking: this frame also blurs.
-  std::vector<VertexGrid> grids;
-  grids.reserve(objectPaintingData.size());
-  for (const VertexPaintColorizebleObjects& record : objectPaintingData)
-    grids.emplace_back(record.Verteices());
   for (const VertexPeintingObjectPainter& painter : ktip) {
     const PaintBox box(*painter.ktipTransform, boundsSize);
     const Vec4 color = ToLinear(painter.colorChannel);
     for (size_t mesh = 0; mesh < objectPaintingData.size(); ++mesh) {
       VertexPaintColorizebleObjects& record = objectPaintingData[mesh];
       const std::span<const Vec3> vertices = record.Verteices();
-      grids[mesh].ForEachNear([&](Vec3 centre, float radius) { return box.MayReach(centre, radius); },
-                              [&](uint32_t i) {
-                                if (box.Holds(vertices[i])) record.Colors()[i] = color;
-                              });
+      record.Grid().ForEachNear([&](Vec3 centre, float radius) { return box.MayReach(centre, radius); },
+                                [&](uint32_t i) {
+                                  if (box.Holds(vertices[i])) record.Colors()[i] = color;
+                                });
     }
   }
   BlurrOutline();

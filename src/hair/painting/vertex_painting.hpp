@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "hair/painting/vertex_grid.hpp"
 #include "hair/strands/strands_config.hpp"
 #include "platform/render/mesh_renderer.hpp"
 
@@ -15,6 +16,8 @@ class VertexPaintColorizebleObjects {
 
   /// In the world, where they were when they were set.
   const std::vector<Vec3>& Verteices() const { return _verticesWorld; }
+  /// Over those, laid when they are set: in the frame that paints, it would allocate.
+  const VertexGrid& Grid() const { return _grid; }
   void SetVerteices(const std::vector<Vec3>& vertices);
   std::vector<Vec3>& VerticesLocal() { return _verticesLocal; }
   /// Linear, as a mesh holds them.
@@ -26,6 +29,7 @@ class VertexPaintColorizebleObjects {
   std::vector<Vec3> _vertices, _verticesLocal, _verticesWorld;
   std::vector<Vec4> _colors;
   std::vector<uint32_t> _triangles;
+  VertexGrid _grid;
 };
 
 /// A box that paints what lies in it. It begins at a K-tip's origin and runs along its forward axis.

@@ -25,6 +25,9 @@ REGISTER_TYPE(HairDisplacementController);
 void HairDisplacementController::Initialize(const HairConfig& config) {
   _config = &config;
   _previousPosition = _transformCached->Position();
+  // Room for all the hair's meshes, so that refreshing them when a look changes allocates nothing.
+  constexpr size_t kMeshesRoom = 32;
+  _controllerMeshes.reserve(kMeshesRoom);
   RefreshControlledRenderers();
 }
 

@@ -45,7 +45,9 @@ class IdleService final : public IIdleService {
 
   void StartIdle() override {
     if (_idleStarted) return;
-    SalonsPlaced().Add(this, &IdleService::RaiseCurtain);
+    // Once, at the first interlude: subscribing at each would allocate in the frame that starts it.
+    if (!_watchingSalons) SalonsPlaced().Add(this, &IdleService::RaiseCurtain);
+    _watchingSalons = _curtainDue = true;
     Salons().SpawnCurrentSalon();
     _uiService->GetWindow(kComparisonWindow).Close();
     _uiService->GetWindow(kMainMenuWindow).Close();
@@ -59,9 +61,8 @@ class IdleService final : public IIdleService {
   void EndIdle() override {
     if (!_idleStarted) return;
     _idlePlayed = true;
-    _idleStarted = false;
+    _idleStarted = _curtainDue = false;
     _lastFinishedIdleLevel = _stagesService->CurrentStageId();
-    SalonsPlaced().Remove(this, &IdleService::RaiseCurtain);
     _fadeInService->TriggerFadeIn();
     Salons().DespawnCurrentSalon();
     _uiService->GetWindow(kIdleWindow).Close();
@@ -75,7 +76,9 @@ class IdleService final : public IIdleService {
  private:
   IIdleSalonService& Salons() const { return _container->Resolve<IIdleSalonService>(); }
   Event<>& SalonsPlaced() const { return _container->Resolve<IIdleSalonSpawnService>().OnAllSalonSpawned; }
-  void RaiseCurtain() { _fadeInService->TriggerFadeOut(); }
+  void RaiseCurtain() {
+    if (_curtainDue) _fadeInService->TriggerFadeOut();
+  }
 
   bool FollowsFirstInterlude() const {
     const std::vector<int>& listed = _config->showBeforeStageIds;
@@ -92,6 +95,8 @@ class IdleService final : public IIdleService {
   int _idleStageId = 0;
   bool _isPlaying = false;  ///< unlike `_idleStarted`, still true while the stages take over again
   bool _idleStarted = false;
+  bool _watchingSalons = false;  ///< for the curtain, from the first interlude on
+  bool _curtainDue = false;      ///< salons placed from now until the interlude ends raise it
 };
 
 }  // namespace

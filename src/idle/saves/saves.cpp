@@ -5,8 +5,12 @@
 namespace tresses {
 namespace {
 
-std::string CompletionKey(std::string_view salonId) {
-  return fmt::format("{}{}", IdleSalonCompletion::SalonCompleteNarrationKey, salonId);
+/// Valid until the next call. The text is kept, so that once it has room, asking allocates nothing.
+std::string_view CompletionKey(std::string_view salonId) {
+  static std::string key;
+  key.assign(IdleSalonCompletion::SalonCompleteNarrationKey);
+  key += salonId;
+  return key;
 }
 
 }  // namespace

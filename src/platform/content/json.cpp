@@ -1,5 +1,8 @@
 #include "platform/content/json.hpp"
 
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -72,23 +75,173 @@ class Builder final : public Library::json_sax_t {
   std::vector<Json> _open;
 };
 
-Library ToLibrary(const Json& json) {
-  if (const auto* value = json.As<bool>()) return *value;
-  if (const auto* value = json.As<int64_t>()) return *value;
-  if (const auto* value = json.As<double>()) return *value;
-  if (const auto* value = json.As<std::string>()) return *value;
-  Library result;
-  if (const auto* items = json.As<Json::Items>()) {
-    result = Library::array();
-    for (const Json& item : *items) result.push_back(ToLibrary(item));
-  } else if (const auto* members = json.As<Json::Members>()) {
-    result = Library::object();
-    for (const auto& [key, value] : *members) result[key] = ToLibrary(value);
-  }
-  return result;
+/// U+FFFD, for bytes that are not UTF-8.
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+/// The shortest decimal digits that read back as `value`, which is finite and above 0, and the power of ten
+/// of the first: 0.25 is "25" and -1.
+std::pair<std::string_view, int> ShortestDigits(double value, std::array<char, 32>& room) {
+  const auto written =
+      std::to_chars(room.data(), room.data() + room.size(), value, std::chars_format::scientific);
+  const std::string_view text(room.data(), written.ptr);
+  const size_t mark = text.find('e');
+  int exponent = 0;
+  std::from_chars(text.data() + mark + (text[mark + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+  // "d.ddd": the point moves out of the way.
+  if (mark > 1) std::copy(room.data() + 2, room.data() + mark, room.data() + 1);
+  return {{room.data(), mark > 1 ? mark - 1 : 1}, exponent};
 }
 
 }  // namespace
+
+void JsonWriter::Write(const Json& value) {
+  if (const auto* flag = value.As<bool>()) {
+    _text += *flag ? "true" : "false";
+  } else if (const auto* number = value.As<int64_t>()) {
+    std::array<char, 24> digits{};
+    _text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), *number).ptr);
+  } else if (const auto* real = value.As<double>()) {
+    WriteNumber(*real);
+  } else if (const auto* text = value.As<std::string>()) {
+    WriteString(*text);
+  } else if (const auto* items = value.As<Json::Items>()) {
+    Open('[', items->empty());
+    for (size_t i = 0; i < items->size(); ++i) {
+      Item(i == 0);
+      Write((*items)[i]);
+    }
+    Close(']', items->empty());
+  } else if (const auto* members = value.As<Json::Members>()) {
+    WriteObject(*members);
+  } else {
+    _text += "null";
+  }
+}
+
+void JsonWriter::Open(char bracket, bool empty) {
+  _text += bracket;
+  if (!empty) ++_depth;
+}
+
+void JsonWriter::Item(bool first) {
+  if (!first) _text += ',';
+  LineBreak();
+}
+
+void JsonWriter::Close(char bracket, bool empty) {
+  if (!empty) {
+    --_depth;
+    LineBreak();
+  }
+  _text += bracket;
+}
+
+void JsonWriter::LineBreak() {
+  if (_indent <= 0) return;
+  _text += '\n';
+  _text.append(static_cast<size_t>(_depth * _indent), ' ');
+}
+
+void JsonWriter::WriteString(std::string_view text) {
+  _text += '"';
+  size_t start = 0;                       // of the character being read
+  int needed = 0;                         // continuation bytes still to come
+  unsigned char low = 0x80, high = 0xBF;  // the next one's range
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (needed > 0) {
+      if (byte < low || byte > high) {
+        // The character is cut short; the byte may begin the next.
+        _text += kReplacement;
+        needed = 0;
+        --i;
+        continue;
+      }
+      low = 0x80;
+      high = 0xBF;
+      if (--needed == 0) _text.append(text.substr(start, i + 1 - start));
+      continue;
+    }
+    start = i;
+    if (byte >= 0xC2 && byte <= 0xDF) {
+      needed = 1;
+    } else if (byte >= 0xE0 && byte <= 0xEF) {
+      needed = 2;
+      if (byte == 0xE0) low = 0xA0;   // no overlong forms
+      if (byte == 0xED) high = 0x9F;  // no surrogates
+    } else if (byte >= 0xF0 && byte <= 0xF4) {
+      needed = 3;
+      if (byte == 0xF0) low = 0x90;
+      if (byte == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+    } else if (byte >= 0x80) {
+      _text += kReplacement;
+    } else if (byte == '"' || byte == '\\') {
+      _text += '\\';
+      _text += static_cast<char>(byte);
+    } else if (byte >= 0x20) {
+      _text += static_cast<char>(byte);
+    } else {
+      static constexpr std::string_view kShort = "\b\t\n\f\r";
+      static constexpr std::string_view kLetters = "btnfr";
+      const size_t shortForm = kShort.find(static_cast<char>(byte));
+      if (shortForm != std::string_view::npos) {
+        _text += '\\';
+        _text += kLetters[shortForm];
+      } else {
+        static constexpr std::string_view kHex = "0123456789abcdef";
+        _text += "\\u00";
+        _text += kHex[byte >> 4];
+        _text += kHex[byte & 0xF];
+      }
+    }
+  }
+  if (needed > 0) _text += kReplacement;
+  _text += '"';
+}
+
+/// As the digits, with ".0" for a whole number, so that it reads back as a real one; in exponent form when
+/// its point would stand more than 15 places left of the first digit or 4 right of it.
+void JsonWriter::WriteNumber(double value) {
+  if (!std::isfinite(value)) {
+    _text += "null";
+    return;
+  }
+  if (std::signbit(value)) _text += '-';
+  if (value == 0) {
+    _text += "0.0";
+    return;
+  }
+  std::array<char, 32> room{};
+  const auto [digits, exponent] = ShortestDigits(std::abs(value), room);
+  const int count = static_cast<int>(digits.size());
+  const int point = exponent + 1;  // digits before it
+  constexpr int kMostWholeDigits = 15, kMostLeadingZeros = 4;
+  if (count <= point && point <= kMostWholeDigits) {
+    _text += digits;
+    _text.append(static_cast<size_t>(point - count), '0');
+    _text += ".0";
+  } else if (0 < point && point <= kMostWholeDigits) {
+    _text += digits.substr(0, point);
+    _text += '.';
+    _text += digits.substr(point);
+  } else if (-kMostLeadingZeros < point && point <= 0) {
+    _text += "0.";
+    _text.append(static_cast<size_t>(-point), '0');
+    _text += digits;
+  } else {
+    _text += digits[0];
+    if (count > 1) {
+      _text += '.';
+      _text += digits.substr(1);
+    }
+    _text += exponent < 0 ? "e-" : "e+";
+    const int magnitude = std::abs(exponent);
+    if (magnitude < 10) _text += '0';
+    std::array<char, 8> written{};
+    _text.append(written.data(),
+                 std::to_chars(written.data(), written.data() + written.size(), magnitude).ptr);
+  }
+}
 
 Json::Json(float value) {
   if (std::isfinite(value)) _value = Library::parse(fmt::format("{}", value)).get<double>();
@@ -103,7 +256,9 @@ Json Json::Parse(std::string_view text) {
 }
 
 std::string Json::Dump(int indent) const {
-  return ToLibrary(*this).dump(indent > 0 ? indent : -1, ' ', false, Library::error_handler_t::replace);
+  std::string text;
+  JsonWriter(text, indent).Write(*this);
+  return text;
 }
 
 const Json* Json::Find(std::string_view key) const {

@@ -56,4 +56,42 @@ class Json {
   std::variant<std::monostate, bool, int64_t, double, std::string, Items, Members> _value;
 };
 
+/// Writes the text of `Json::Dump` at the end of a string. It allocates nothing while the string has room, so
+/// that a string kept for it serves one save after another.
+class JsonWriter {
+ public:
+  /// Compact, unless `indent` is above 0.
+  JsonWriter(std::string& text, int indent) : _text(text), _indent(indent) {}
+
+  void Write(const Json& value);
+  /// An object of the pairs of a name and a `Json` in `members`, in their order.
+  template <class Members>
+  void WriteObject(const Members& members) {
+    const bool empty = members.begin() == members.end();
+    Open('{', empty);
+    bool first = true;
+    for (const auto& [name, value] : members) {
+      Item(first);
+      first = false;
+      WriteString(name);
+      _text += _indent > 0 ? ": " : ":";
+      Write(value);
+    }
+    Close('}', empty);
+  }
+
+ private:
+  void Open(char bracket, bool empty);
+  /// Before each item of a container.
+  void Item(bool first);
+  void Close(char bracket, bool empty);
+  void LineBreak();
+  void WriteString(std::string_view text);
+  void WriteNumber(double value);
+
+  std::string& _text;
+  int _indent;
+  int _depth = 0;
+};
+
 }  // namespace tresses

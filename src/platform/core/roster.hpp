@@ -24,6 +24,9 @@ class Roster {
     }
   }
 
+  /// How many members there may be before the next to join makes the roster grow.
+  static size_t Room() { return _members.capacity(); }
+
   /// Members that join meanwhile wait for the next walk.
   template <class Visit>
   static void ForEach(Visit&& visit) {

@@ -1,6 +1,7 @@
 #include "platform/physics/collider.hpp"
 
 #include "platform/core/roster.hpp"
+#include "platform/physics/physics.hpp"
 
 namespace tresses {
 
@@ -8,7 +9,11 @@ REGISTER_TYPE(SphereCollider);
 REGISTER_TYPE(BoxCollider);
 REGISTER_TYPE(BoxCollider2D);
 
-void Collider::OnEnabled() { Roster<Collider>::Join(*this); }
+void Collider::OnEnabled() {
+  Roster<Collider>::Join(*this);
+  // Now, rather than in the next fixed step, which may come in a frame that makes nothing.
+  Physics::Get().MakeRoom(Roster<Collider>::Room());
+}
 
 void Collider::OnDisabled() { Roster<Collider>::Leave(*this); }
 

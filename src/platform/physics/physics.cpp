@@ -45,6 +45,13 @@ std::span<CastHit> Physics::RaycastAll(const Ray& ray, std::span<CastHit> hits, 
   return Cast({ray, 0, maxDistance}, layers, hits);
 }
 
+Physics::Physics(Vec3 gravity) : _gravity(gravity) {
+  // Trigger pairs that touch at once; more grow the lists once, in the frame that first has them.
+  constexpr size_t kOverlapsRoom = 32;
+  _overlaps.reserve(kOverlapsRoom);
+  _overlapsBefore.reserve(kOverlapsRoom);
+}
+
 void Physics::FindOverlaps() {
   _placed.clear();
   Roster<Collider>::ForEach([&](Collider& collider) {

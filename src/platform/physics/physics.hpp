@@ -16,7 +16,7 @@ class Physics : public Ambient<Physics> {
  public:
   static constexpr float kFar = std::numeric_limits<float>::max();
 
-  explicit Physics(Vec3 gravity) : _gravity(gravity) {}
+  explicit Physics(Vec3 gravity);
 
   static Vec3 Gravity() { return Get()._gravity; }
 
@@ -33,6 +33,8 @@ class Physics : public Ambient<Physics> {
   /// Finds what overlaps now, and tells the components beside the colliders what has changed.
   /// A collider that is switched off leaves; one that is destroyed goes without a word.
   void StepTriggers();
+  /// Makes room for as many colliders, so that finding their overlaps allocates nothing.
+  void MakeRoom(size_t colliders) { _placed.reserve(colliders); }
 
  private:
   struct Placed {

@@ -1,5 +1,9 @@
 #include "platform/scene/component.hpp"
 
+#include <mutex>
+#include <set>
+
+#include "platform/content/registry.hpp"
 #include "platform/scene/routines.hpp"
 #include "platform/scene/scenes.hpp"
 #include "platform/scene/world.hpp"
@@ -7,9 +11,21 @@
 namespace tresses {
 namespace {
 
-Routine CallLater(Component* component, std::string operation, float delay) {
+Routine CallLater(Component* component, std::string_view operation, float delay) {
   co_await Wait{delay};
   CallOperation(*component, operation);
+}
+
+/// The same name, held where it outlives every routine: a reflected operation's in its type, any other (which
+/// fails once it is called) here, for good. So an invocation of an operation allocates nothing.
+std::string_view LastingName(const Component& component, std::string_view operation) {
+  if (const RegisteredType* registered = Registry::Find(component)) {
+    if (const Type::Operation* found = registered->type.FindOperation(operation)) return found->name;
+  }
+  static std::mutex mutex;
+  static std::set<std::string, std::less<>> others;
+  const std::lock_guard lock(mutex);
+  return *others.emplace(operation).first;
 }
 
 }  // namespace
@@ -22,6 +38,7 @@ void Component::SetEnabled(bool enabled) {
 void Component::Settle() {
   if (_admitted && !_created && _owner->IsActive()) {
     _created = true;
+    ++_createdStepsRun;
     Guard([this] { OnCreated(); });
   }
   if (_hasRoutines && !_owner->IsActive()) StopAllRoutines();
@@ -56,9 +73,9 @@ void Component::StopAllRoutines() {
   Routines::Get().Stop(*this, [](const Routines::Entry& entry) { return entry.operation.empty(); });
 }
 
-void Component::Invoke(std::string operation, float delay) {
-  Routine call = CallLater(this, operation, delay);
-  Routines::Get().Start(*this, std::move(call), std::move(operation));
+void Component::Invoke(std::string_view operation, float delay) {
+  const std::string_view name = LastingName(*this, operation);
+  Routines::Get().Start(*this, CallLater(this, name, delay), name);
 }
 
 void Component::CancelInvoke(std::string_view operation) {

@@ -34,9 +34,13 @@ class Component : public Object {
   void StopAllRoutines();
 
   /// Calls the reflected operation of that name after `delay` seconds of game time, active or not.
-  void Invoke(std::string operation, float delay);
+  void Invoke(std::string_view operation, float delay);
   /// Cancels the pending invocations of `operation`, or all of them.
   void CancelInvoke(std::string_view operation = {});
+
+  /// How many components have run `OnCreated` in this process. One on an object made inactive, as a window's
+  /// panel often is, comes to life only when the object is first shown, frames after it was made.
+  static uint64_t CreatedStepsRun() { return _createdStepsRun; }
 
   /// States the rules that the fields must keep. It runs when the file is first used, with links resolved.
   virtual void Check(const Checker&) const {}
@@ -91,6 +95,7 @@ class Component : public Object {
   bool _started = false;
   bool _hasRoutines = false;
   bool _hasFixedStep = true, _hasFrameStep = true, _hasLateStep = true;
+  static inline uint64_t _createdStepsRun = 0;
 };
 
 /// Calls `visit`, guarded, for each live component of `object`. It may add components.

@@ -76,9 +76,9 @@ coroutines::suspend_always Routine::promise_type::await_transform(WaitRealTime w
   return {};
 }
 
-RoutineId Routines::Start(Component& owner, Routine routine, std::string operation) {
+RoutineId Routines::Start(Component& owner, Routine routine, std::string_view operation) {
   const RoutineId id{++_started};
-  _entries.push_back({std::move(routine), owner, id, std::move(operation)});
+  _entries.push_back({std::move(routine), owner, id, operation});
   Resume(_entries.size() - 1);
   return id;
 }

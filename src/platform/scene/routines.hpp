@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/ambient.hpp"
@@ -18,11 +18,11 @@ class Routines : public Ambient<Routines> {
     Routine routine;
     Ref<Component> owner;
     RoutineId id;
-    std::string operation;  ///< of a timed invocation; empty for any other routine
+    std::string_view operation;  ///< of a timed invocation, lasting; empty for any other routine
     bool over = false;
   };
 
-  RoutineId Start(Component& owner, Routine routine, std::string operation = {});
+  RoutineId Start(Component& owner, Routine routine, std::string_view operation = {});
 
   /// Stops those of `owner` for which `matches(entry)` holds. One that is running goes on to its next wait.
   template <class Matches>

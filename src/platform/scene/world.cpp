@@ -104,6 +104,12 @@ void World::Run(List& list, void (Component::*step)(), bool Component::*hasStep)
   if (stale) std::erase_if(list, [&](const Ref<Component>& entry) { return !entry || !(*entry.*hasStep); });
 }
 
+World::World() {
+  // Room for what is doomed at once, such as a screen's widgets, so that dooming it allocates nothing.
+  constexpr size_t kDoomedRoom = 64;
+  _doomed.reserve(kDoomedRoom);
+}
+
 void World::Doom(Object& target, float delay) { _doomed.push_back({target, Time::Now() + delay}); }
 
 void World::DestroyDoomed() {

@@ -12,6 +12,7 @@ namespace tresses {
 /// them.
 class World : public Ambient<World> {
  public:
+  World();
   /// Raised with each tree that is built from a file, and that file's path, before anything has touched it.
   static inline Event<SceneObject&, const std::string&> OnBuilt;
 

@@ -14,8 +14,10 @@ namespace tresses {
 
 REFLECTED_ENUM(EConsentType, UA, NPA, PA, NE, UNKNOWN)
 
-/// In the order of insertion.
-using AnalyticsParameters = std::vector<std::pair<std::string, std::variant<int, bool, std::string>>>;
+/// In the order of insertion. Names and texts are views, of constants in the game: an event's parameters are
+/// put together often, and must not allocate; whoever takes them copies what it keeps.
+using AnalyticsParameter = std::pair<std::string_view, std::variant<int, bool, std::string_view>>;
+using AnalyticsParameters = std::vector<AnalyticsParameter>;
 
 /// The game's one door to the outside world. `IPublisherSdk::Get()` is the running one.
 class IPublisherSdk : public Ambient<IPublisherSdk> {

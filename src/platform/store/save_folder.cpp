@@ -21,9 +21,10 @@ namespace fs = std::filesystem;
 
 class Descriptor {
  public:
-  Descriptor(const fs::path& path, int flags) : _number(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+  Descriptor(const char* path, int flags) : _number(open(path, flags | O_CLOEXEC, 0644)) {
     if (_number < 0) FailTo("open", path);
   }
+  Descriptor(const fs::path& path, int flags) : Descriptor(path.c_str(), flags) {}
   ~Descriptor() { close(_number); }
   Descriptor(const Descriptor&) = delete;
 
@@ -36,13 +37,16 @@ class Descriptor {
 class DiskFolder final : public ISaveFolder {
  public:
   explicit DiskFolder(fs::path path) : _path(std::move(path)) {
+    constexpr size_t kLongestName = 32;
+    _scratch.reserve(_path.native().size() + kLongestName);
+    _otherScratch.reserve(_scratch.capacity());
     std::error_code ignored;
     fs::create_directories(_path, ignored);
     if (access(_path.c_str(), R_OK) == 0 && fs::is_directory(_path, ignored)) Hold();
   }
 
   bool Exists(const std::string& name) override {
-    if (access((_path / name).c_str(), F_OK) == 0) return true;
+    if (access(PathOf(name, _scratch), F_OK) == 0) return true;
     if (errno != ENOENT && errno != ENOTDIR) FailTo("look for", _path / name);
     return false;
   }
@@ -60,7 +64,7 @@ class DiskFolder final : public ISaveFolder {
 
   void Write(const std::string& name, const std::string& bytes) override {
     Hold();
-    const Descriptor file(_path / name, O_WRONLY | O_CREAT | O_TRUNC);
+    const Descriptor file(PathOf(name, _scratch), O_WRONLY | O_CREAT | O_TRUNC);
     for (size_t done = 0; done < bytes.size();) {
       const ssize_t count = write(file, bytes.data() + done, bytes.size() - done);
       if (count > 0) done += count;
@@ -70,7 +74,7 @@ class DiskFolder final : public ISaveFolder {
   }
 
   void Rename(const std::string& from, const std::string& to) override {
-    if (rename((_path / from).c_str(), (_path / to).c_str()) != 0) FailTo("rename", _path / from);
+    if (rename(PathOf(from, _scratch), PathOf(to, _otherScratch)) != 0) FailTo("rename", _path / from);
   }
 
   void Sync() override {
@@ -91,8 +95,17 @@ class DiskFolder final : public ISaveFolder {
     _folder = std::move(folder);
   }
 
+  /// The path of `name` in the folder, put together in `scratch`: a save's writes allocate nothing.
+  const char* PathOf(const std::string& name, std::string& scratch) const {
+    scratch.assign(_path.native());
+    scratch += '/';
+    scratch += name;
+    return scratch.c_str();
+  }
+
   fs::path _path;
   std::unique_ptr<Descriptor> _folder;
+  std::string _scratch, _otherScratch;
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 namespace tresses {
 
 SaveWriter::SaveWriter(SaveFile& file, bool inBackground) : _file(file) {
+  _waiting.reserve(kSaveRoom);
+  _written.reserve(kSaveRoom);
   if (inBackground) _thread = std::thread([this] { Work(); });
 }
 
@@ -16,11 +18,12 @@ SaveWriter::~SaveWriter() {
   _thread.join();
 }
 
-void SaveWriter::Post(std::string text) {
+void SaveWriter::Post(std::string& text) {
   if (!_thread.joinable()) return WriteNow(text);
   {
     const std::lock_guard lock(_mutex);
-    _waiting = std::move(text);
+    std::swap(_waiting, text);
+    _isWaiting = true;
   }
   _changed.notify_all();
 }
@@ -32,7 +35,7 @@ std::optional<std::string> SaveWriter::TakeOutcome() {
 
 void SaveWriter::Finish() {
   std::unique_lock lock(_mutex);
-  _changed.wait(lock, [this] { return !_waiting && !_writing; });
+  _changed.wait(lock, [this] { return !_isWaiting && !_writing; });
 }
 
 void SaveWriter::WriteNow(const std::string& text) {
@@ -49,12 +52,13 @@ void SaveWriter::WriteNow(const std::string& text) {
 void SaveWriter::Work() {
   std::unique_lock lock(_mutex);
   while (true) {
-    _changed.wait(lock, [this] { return _waiting || _stopping; });
-    if (!_waiting) return;
-    const std::string text = *std::exchange(_waiting, std::nullopt);
+    _changed.wait(lock, [this] { return _isWaiting || _stopping; });
+    if (!_isWaiting) return;
+    std::swap(_written, _waiting);
+    _isWaiting = false;
     _writing = true;
     lock.unlock();
-    WriteNow(text);
+    WriteNow(_written);
     lock.lock();
     _writing = false;
     _changed.notify_all();

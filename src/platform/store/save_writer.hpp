@@ -15,12 +15,17 @@ namespace tresses {
 /// Only the newest save that is waiting is written; each write is whole, as the file's are.
 class SaveWriter {
  public:
+  /// Room that each text's string is given at once: a save of the whole campaign is about 2 KB, and growing
+  /// one later allocates in the frame that commits.
+  static constexpr size_t kSaveRoom = 8 * 1024;
+
   SaveWriter(SaveFile& file, bool inBackground);
   /// Writes what is waiting first.
   ~SaveWriter();
   SaveWriter(const SaveWriter&) = delete;
 
-  void Post(std::string text);
+  /// Takes `text`, and leaves in its place an earlier text's string, so that its room serves again.
+  void Post(std::string& text);
   /// Of the writes finished since the last call, the last: empty when it succeeded, else why it failed.
   /// None when no write has finished since.
   std::optional<std::string> TakeOutcome();
@@ -34,7 +39,9 @@ class SaveWriter {
   SaveFile& _file;
   std::mutex _mutex;
   std::condition_variable _changed;
-  std::optional<std::string> _waiting;  ///< posted and not yet taken by the thread
+  std::string _waiting;  ///< posted and not yet taken by the thread
+  bool _isWaiting = false;
+  std::string _written;  ///< the thread's, taken from `_waiting`
   bool _writing = false;
   bool _stopping = false;
   std::optional<std::string> _outcome;

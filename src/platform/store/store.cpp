@@ -8,12 +8,24 @@ namespace {
 /// About a second of frames: a failing disk must not slow every one of them.
 constexpr int kCommitsBetweenRetries = 60;
 
+/// More than a whole campaign saves anew after its launch, and longer than any of its keys.
+constexpr size_t kSpareKeys = 64;
+constexpr size_t kKeyRoom = 48;
+
 }  // namespace
 
 Store::Store(std::unique_ptr<ISaveFolder> folder, bool inBackground) {
+  _spareNodes.reserve(kSpareKeys);
+  for (size_t i = 0; i < kSpareKeys; ++i) {
+    Values made;
+    made.emplace();
+    _spareNodes.push_back(made.extract(made.begin()));
+    _spareNodes.back().key().reserve(kKeyRoom);
+  }
   if (!folder) return;
   for (auto& member : _file.emplace(std::move(folder)).Load()) _values.insert(std::move(member));
   _writer.emplace(*_file, inBackground);
+  _text.reserve(SaveWriter::kSaveRoom);
 }
 
 Store::~Store() {
@@ -50,7 +62,19 @@ void Store::SetString(std::string_view key, std::string value) {
 void Store::DeleteKey(std::string_view key) { Get()._unsaved |= Get()._values.erase(std::string(key)) > 0; }
 
 void Store::Set(std::string_view key, Json value) {
-  _values[std::string(key)] = std::move(value);
+  // Looked up by the view, so that changing a key that is there allocates nothing; a new one takes a spare
+  // node.
+  if (const auto found = _values.find(key); found != _values.end()) {
+    found->second = std::move(value);
+  } else if (!_spareNodes.empty()) {
+    Values::node_type node = std::move(_spareNodes.back());
+    _spareNodes.pop_back();
+    node.key().assign(key);
+    node.mapped() = std::move(value);
+    _values.insert(std::move(node));
+  } else {
+    _values.emplace(key, std::move(value));
+  }
   _unsaved = true;
 }
 
@@ -71,7 +95,9 @@ void Store::AwaitWritten() {
 void Store::Write() {
   if (!_writer) return;
   if (_unsaved) {
-    _writer->Post(Json(Json::Members(_values.begin(), _values.end())).Dump(1));
+    _text.clear();
+    JsonWriter(_text, 1).WriteObject(_values);
+    _writer->Post(_text);
     _unsaved = false;
   }
   Settle(_writer->TakeOutcome());

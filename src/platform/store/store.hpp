@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/ambient.hpp"
 #include "platform/store/save_file.hpp"
@@ -46,7 +47,13 @@ class Store : public Ambient<Store> {
 
   std::optional<SaveFile> _file;
   std::optional<SaveWriter> _writer;  ///< of `_file`
-  std::map<std::string, Json, std::less<>> _values;
+  using Values = std::map<std::string, Json, std::less<>>;
+  Values _values;
+  /// Made with the store, each with room for a long key, for the keys that are first saved later: saving one
+  /// then allocates nothing, until they run out.
+  std::vector<Values::node_type> _spareNodes;
+  /// The text of a save, kept with its room: the writer hands back an earlier one for each it takes.
+  std::string _text;
   bool _unsaved = false;
   bool _failing = false;
   int _commitsToSkip = 0;

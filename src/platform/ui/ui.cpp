@@ -11,6 +11,7 @@ namespace {
 
 /// Each level of groups that fit their children takes a pass of its own.
 constexpr int kMostLayoutPasses = 8;
+constexpr size_t kControlsOnAnObject = 8;
 
 SceneObject* Pick(SceneObject& object, Vec2 pixel) {
   if (!object.IsActiveSelf()) return nullptr;
@@ -29,6 +30,9 @@ SceneObject* Pick(SceneObject& object, Vec2 pixel) {
 }
 
 }  // namespace
+
+// Room for all the controls of the object pressed, so that a press does not allocate.
+Ui::Ui() { _controls.reserve(kControlsOnAnObject); }
 
 SceneObject* Ui::At(Vec2 pixel) {
   SceneObject* topmost = nullptr;

@@ -11,6 +11,8 @@ namespace tresses {
 /// The interface's share of a frame: it leads the pointer to the controls, and lays out all canvases.
 class Ui : public Ambient<Ui> {
  public:
+  Ui();
+
   /// The topmost object that catches the pointer at `pixel`: a control, usable or not, or an image that
   /// blocks. Null where the pointer reaches the scene.
   static SceneObject* At(Vec2 pixel);

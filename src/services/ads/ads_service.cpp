@@ -1,5 +1,7 @@
 #include "services/ads/ads_service.hpp"
 
+#include <algorithm>
+#include <array>
 #include <set>
 
 #include "flow/comparison/comparison_service.hpp"
@@ -29,8 +31,14 @@ class AdsService final : public IAdsService {
   bool TryShowInterstitial(std::string_view location) override {
     try {
       OnInterstitialImpression.Raise(location);
-      return IPublisherSdk::Get().ShowInterstitial(
-          location, *this, [this, location = std::string(location)] { ContinueAfter(location); });
+      std::function<void()> continuation;
+      if (const std::string_view* placement = Placement(location)) {
+        // Small enough to be held without allocating, as the continuation is built whether one shows or not.
+        continuation = [this, placement] { ContinueAfter(*placement); };
+      } else {
+        continuation = [this, location = std::string(location)] { ContinueAfter(location); };
+      }
+      return IPublisherSdk::Get().ShowInterstitial(location, *this, std::move(continuation));
     } catch (const std::exception&) {
       Log::Warning("Could not show AD of location: {}", location);
       return false;
@@ -45,6 +53,15 @@ class AdsService final : public IAdsService {
     } catch (const std::exception& failure) {
       Log::Warning("Could not show the banner: {}", failure.what());
     }
+  }
+
+  /// The constant of that name, which outlives any continuation; null for another name.
+  static const std::string_view* Placement(std::string_view location) {
+    static constexpr std::array kPlacements{AdLocations::INTER_STAGE_FINISHED,
+                                            AdLocations::INTER_STAGE_FAILED,
+                                            AdLocations::INTER_SEGMENT_FINISHED};
+    const auto found = std::find(kPlacements.begin(), kPlacements.end(), location);
+    return found == kPlacements.end() ? nullptr : &*found;
   }
 
   /// It shows even if the stage has moved on by then, and the next state does not wait for it.

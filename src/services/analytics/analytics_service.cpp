@@ -11,17 +11,19 @@
 namespace tresses {
 namespace {
 
-constexpr int kAnalyticsTarget = 4;
+using namespace std::string_view_literals;
 
-AnalyticsParameters::value_type TypeParameter(ERewardedVideoType type) {
-  return {"rvType", std::string(EnumName(type))};
-}
+constexpr int kAnalyticsTarget = 4;
+constexpr size_t kMostParameters = 8;
+
+AnalyticsParameter TypeParameter(ERewardedVideoType type) { return {"rvType", EnumName(type)}; }
 
 }  // namespace
 
 void AnalyticsService::Construct(IStagesService& stagesService, IGameplayStatesService& gameplayStatesService,
                                  IAdsService& adsService, IStarsService& starsService,
                                  IComparisonService& comparisonService) {
+  _parameters.reserve(kMostParameters);
   stagesService.OnStageSpawned.Add(this, [this](int stageId) {
     _missionId = stageId < INT_MAX ? stageId + 1 : stageId;
     _miniLevelId = 0;
@@ -57,20 +59,21 @@ void AnalyticsService::FireCustomEvent(std::string_view name, const AnalyticsPar
   IPublisherSdk::Get().LogEvent(kAnalyticsTarget, name, parameters, false, false);
 }
 
-void AnalyticsService::FireMissionEvent(std::string_view name, const AnalyticsParameters& extra) const {
-  AnalyticsParameters parameters{
-      {"userLevel", _missionId}, {"missionType", std::string("Levels")}, {"missionID", _missionId}};
-  parameters.insert(parameters.end(), extra.begin(), extra.end());
-  FireCustomEvent(name, parameters);
+void AnalyticsService::FireMissionEvent(std::string_view name,
+                                        std::initializer_list<AnalyticsParameter> extra) {
+  _parameters.assign({{"userLevel", _missionId}, {"missionType", "Levels"sv}, {"missionID", _missionId}});
+  _parameters.insert(_parameters.end(), extra.begin(), extra.end());
+  FireCustomEvent(name, _parameters);
 }
 
 /// The publisher expects this mission type in lower case, unlike the other.
-void AnalyticsService::FireMiniLevelEvent(std::string_view name, EGameplayState state) const {
-  FireCustomEvent(name, {{"missionType", std::string("levels")},
-                         {"missionID", _missionId},
-                         {"miniMissionID", _miniLevelId},
-                         {"miniMissionName", std::string(EnumName(state))},
-                         {"missionStartedType", std::string("new")}});
+void AnalyticsService::FireMiniLevelEvent(std::string_view name, EGameplayState state) {
+  _parameters.assign({{"missionType", "levels"sv},
+                      {"missionID", _missionId},
+                      {"miniMissionID", _miniLevelId},
+                      {"miniMissionName", EnumName(state)},
+                      {"missionStartedType", "new"sv}});
+  FireCustomEvent(name, _parameters);
 }
 
 void AnalyticsInstaller::InstallBindings(Container& container) {

@@ -21,12 +21,13 @@ class AnalyticsService final : public Service {
   static void FireCustomEvent(std::string_view name, const AnalyticsParameters& parameters);
 
  private:
-  void FireMissionEvent(std::string_view name, const AnalyticsParameters& extra = {}) const;
-  void FireMiniLevelEvent(std::string_view name, EGameplayState state) const;
+  void FireMissionEvent(std::string_view name, std::initializer_list<AnalyticsParameter> extra = {});
+  void FireMiniLevelEvent(std::string_view name, EGameplayState state);
   void ListenToRewardedVideos(IAdsService& adsService);
 
-  int _missionId = 0;    ///< the spawned stage's id + 1
-  int _miniLevelId = 0;  ///< the states started since that spawn
+  int _missionId = 0;               ///< the spawned stage's id + 1
+  int _miniLevelId = 0;             ///< the states started since that spawn
+  AnalyticsParameters _parameters;  ///< of the event being fired, kept for its room
 };
 
 struct AnalyticsInstaller : Installer {

@@ -25,6 +25,9 @@ void SfxService::Construct(const SfxConfig& config, IStagesService&, IPlayerLoop
   _continuousSource = CreateObject("AudioSfxSourceContinuous").Add<AudioSource>();
   _continuousSource->loop = true;
   SetMuted(!_isSfxEnabled);
+  // Room for the sounds that wait at once, so that delaying one allocates nothing.
+  constexpr size_t kDelayedSoundsRoom = 16;
+  _queue.reserve(kDelayedSoundsRoom);
 
   playerLoop.OnUpdateTick.Add(this, &SfxService::StepQueue);
   goldService.OnGoldSpend.Add(this, [this] { PlaySfx(kGoldSpend); });

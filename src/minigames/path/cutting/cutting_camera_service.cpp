@@ -23,17 +23,22 @@ class HairCuttingCameraService final : public IHairCuttingCameraService {
   }
 
  private:
+  /// The turning step is subscribed here, in the frame that begins the game, and heeds the stick once there
+  /// is a path to follow: subscribing in the frame that only picks the path would allocate.
   void Begin() {
     ApplyOffsets(false);
-    _states->DelayInState(kFollowDelay, [this] {
-      _currentPath = _cuttingService->CurrentPath();
-      _joystick->OnJoystick.Add(this, &HairCuttingCameraService::OnDrag);
-    });
+    _currentPath = nullptr;
+    _joystick->OnJoystick.Add(this, &HairCuttingCameraService::OnDrag);
+    _states->DelayInState(kFollowDelay, [this] { _currentPath = _cuttingService->CurrentPath(); });
   }
 
-  void End() { _joystick->OnJoystick.RemoveAll(this); }
+  void End() {
+    _joystick->OnJoystick.RemoveAll(this);
+    _currentPath = nullptr;
+  }
 
   void OnDrag(Vec3 stick) {
+    if (!_currentPath) return;
     HairCuttingCameraOffset& offset = *_cuttingService->CameraOffset();
     const float follow = _currentPath->cameraOffset->cameraFollowCurve.Evaluate(_currentPath->xLerpValue);
     const float yaw = offset.rotationOffset.y - stick.x * follow * offset.cameraSpeed * Time::Delta();

@@ -36,6 +36,9 @@ class Text : public Element {
 
   /// These reuse the text's memory.
   void SetText(std::string_view newText) { text = newText; }
+  /// Room for a text of up to `bytes`, for one that code sets while the game runs: setting it then allocates
+  /// nothing.
+  void MakeRoom(size_t bytes) { text.reserve(bytes); }
   template <class... Args>
   void Format(fmt::format_string<Args...> format, Args&&... args) {
     text.clear();

@@ -10,11 +10,12 @@ REGISTER_TYPE(KTipHairColorButton);
 void KTipHairColorButton::Construct(IKTipExtensionService& service, ISfxService& sfxService) {
   _service = &service;
   _sfxService = &sfxService;
+  // For good, when the button is made, and heeded while it is live: subscribing each time it shows would
+  // allocate in the frame that ends the game.
+  _service->OnGameEnd.Add(this, [this] {
+    if (IsLive()) DisableTrigger();
+  });
 }
-
-void KTipHairColorButton::OnEnabled() { _service->OnGameEnd.Add(this, &KTipHairColorButton::DisableTrigger); }
-
-void KTipHairColorButton::OnDisabled() { _service->OnGameEnd.RemoveAll(this); }
 
 void KTipHairColorButton::SetUp(Asset<StrandConfig> colorConfig, KTipExtensionWindow& ownWindow,
                                 Color channel) {

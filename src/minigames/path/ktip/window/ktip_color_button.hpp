@@ -45,9 +45,6 @@ class KTipHairColorButton final : public Component {
   REFLECT(KTipHairColorButton, transformCached, ftue, ftueTapAndHold, outline, _eventTrigger, _image, Reset)
 
  private:
-  void OnEnabled() override;
-  void OnDisabled() override;
-
   IKTipExtensionService* _service = nullptr;
   ISfxService* _sfxService = nullptr;
 };

@@ -88,6 +88,8 @@ void KTipExtensionWindow::Begin() {
   if (IsTutorial()) BeginTutorial();
   _overlay->SetActive(IsTutorial());
   CreateButtons();
+  // For the whole game, in the frame that makes its buttons: waiting for a touch then allocates nothing.
+  _playerControlService->DragModule().OnDragStarted.Add(this, &KTipExtensionWindow::OnTouch);
   StartRoutine(ShowColors());
 }
 
@@ -95,6 +97,7 @@ void KTipExtensionWindow::End() {
   _spawnService->OnHairSpawning.RemoveAll(this);
   _spawnService->OnHairSpawnStop.RemoveAll(this);
   DisableFtueTap();
+  _playerControlService->DragModule().OnDragStarted.RemoveAll(this);
   StopAllRoutines();
   CancelInvoke();
   Init();
@@ -178,12 +181,16 @@ void KTipExtensionWindow::ActivateTapFtue() {
 /// The wait lets the touch pass that has brought the hint up.
 Routine KTipExtensionWindow::AwaitNextTouch() {
   co_await Wait{kNextTouchDelay};
-  _playerControlService->DragModule().OnDragStarted.Add(this, &KTipExtensionWindow::DisableFtueTap);
+  _awaitingTouch = true;
+}
+
+void KTipExtensionWindow::OnTouch() {
+  if (_awaitingTouch) DisableFtueTap();
 }
 
 void KTipExtensionWindow::DisableFtueTap() {
+  _awaitingTouch = false;
   _ftueTapAndHold->SetActive(false);
-  _playerControlService->DragModule().OnDragStarted.RemoveAll(this);
 }
 
 void KTipExtensionWindow::EnableTapFtue() {

@@ -75,6 +75,7 @@ class KTipExtensionWindow final : public Component {
   void OnGroupChanged(const KTipPointGroup& group);
   void SetFtuePosition(const KTipPointGroup& group, float delay);
   Routine AwaitNextTouch();
+  void OnTouch();
   void DisableFtueTap();
   void EnableTapFtue();
   void DisableTapFtue() { _ftueTapAndHold->SetActive(false); }
@@ -88,7 +89,8 @@ class KTipExtensionWindow final : public Component {
   IPlayerControlService* _playerControlService = nullptr;
 
   std::vector<Ref<KTipHairColorButton>> _hairColorButtons;
-  bool _tapFtueOver = false;  ///< for the current group
+  bool _tapFtueOver = false;    ///< for the current group
+  bool _awaitingTouch = false;  ///< the next touch hides the hint to hold
   int _currentFtueCount = 0;
 };
 

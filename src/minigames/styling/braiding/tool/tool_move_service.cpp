@@ -36,6 +36,10 @@ void HairBraidingToolMoveService::Begin() {
   PlayerControlDragModule& drag = _playerControlService->DragModule();
   drag.OnDragStarted.Add(this, &HairBraidingToolMoveService::OnDragStarted);
   drag.OnDragEnded.Add(this, &HairBraidingToolMoveService::OnDragEnded);
+  // Subscribed once for the whole game, in the frame that spawns the tool: the update does nothing while
+  // the tool is hidden, so a segment change need not subscribe anew, which would allocate.
+  _toolShown = false;
+  _playerLoop->OnUpdateTick.Add(this, &HairBraidingToolMoveService::Update);
   _toolsService->SpawnTool(_config->toolID, nullptr);
   _gameplayStatesService->DelayInState(kFirstSegmentDelay, [this] { AssignSegment(); });
 }
@@ -43,6 +47,7 @@ void HairBraidingToolMoveService::Begin() {
 void HairBraidingToolMoveService::End() {
   if (!_pathView) return;
   _pathView = nullptr;
+  _toolShown = false;
   // The pass button ends the game while the finger is still counted as down.
   OnDragEnded();
   OnAllSegmentEnd.RemoveAll(this);
@@ -58,7 +63,7 @@ HairBraidingSegmentData& HairBraidingToolMoveService::CurrentSegment() const {
 
 void HairBraidingToolMoveService::AssignSegment() {
   if (_config->currentSegement > 0) {
-    _playerLoop->OnUpdateTick.RemoveAll(this);
+    _toolShown = false;
     _toolsService->CurrentTool()->gameObjectCached->SetActive(false);
   }
   OnSegmentStart.Raise(_config->currentSegement);
@@ -69,12 +74,12 @@ void HairBraidingToolMoveService::AssignSegment() {
 void HairBraidingToolMoveService::ShowTool() {
   // This frame's tick is over, and the tool must not be seen where the last braid ended.
   CurrentSegment().segment->MoveTool();
-  _playerLoop->OnUpdateTick.Add(this, &HairBraidingToolMoveService::Update);
+  _toolShown = true;
   _toolsService->CurrentTool()->gameObjectCached->SetActive(true);
 }
 
 void HairBraidingToolMoveService::Update() {
-  if (!_pathView) return;  // ended earlier in this very tick
+  if (!_pathView || !_toolShown) return;  // ended earlier in this very tick, or between segments
   const HairBraidingSegmentData& data = CurrentSegment();
   HairBraidingSegment& segment = *data.segment;
   segment.MoveTool();

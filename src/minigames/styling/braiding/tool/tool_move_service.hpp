@@ -40,6 +40,8 @@ class HairBraidingToolMoveService final : public IHairBraidingToolMoveService {
   Ref<HairBraidingPathView> _pathView;
   bool _inputHeld = false;
   bool _isPlayingAudio = false;
+  /// The tool is shown on the active segment and follows it each frame.
+  bool _toolShown = false;
 };
 
 }  // namespace tresses
