@@ -103,12 +103,12 @@ TEST_F(ContentTest, LoadingWhatIsReferencedTakesTemplatesWithinTemplatesAndWhatT
   content.Write("side.json", R"({"name": "Side", "components": {"Garnish": {"plate": "."}}})");
   const Asset<Sundae> sundae = LoadAsset<Sundae>("a.json");
 
-  // The launch's load leaves the templates closed, so that the first picture need not wait for them.
-  Content::Get().LoadReferenced({typeid(Blueprint)});
+  // Without opening, the templates stay closed, and what their fields name is not looked for.
+  Content::Get().LoadReferenced({typeid(Blueprint)}, false);
   std::filesystem::rename(content.Path() / "b.json", content.Path() / "b.later");
   host->Step();
   std::filesystem::rename(content.Path() / "b.later", content.Path() / "b.json");
-  Content::Get().LoadReferenced({typeid(Blueprint)});
+  Content::Get().LoadReferenced({typeid(Blueprint)}, true);
   for (const char* file : {"leaf.json", "dish.json", "b.json", "side.json"})
     std::filesystem::remove(content.Path() / file);
 
