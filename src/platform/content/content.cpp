@@ -95,6 +95,7 @@ bool Content::AddOpener(std::type_index type, Opener open) { return Openers().em
 
 bool Content::LoadReferenced(const std::vector<std::type_index>& types, bool open,
                              std::optional<std::chrono::steady_clock::time_point> deadline) {
+  bool loadedOne = false;
   // Loading or opening one may name more files, so this goes on until a round finds none.
   for (size_t known = 0; known != _files.size();) {
     known = _files.size();
@@ -106,7 +107,10 @@ bool Content::LoadReferenced(const std::vector<std::type_index>& types, bool ope
       if (opening || !slot->IsLoaded()) slots.emplace_back(slot, opening);
     }
     for (const auto& [slot, opening] : slots) {
-      if (deadline && !slot->IsLoaded() && std::chrono::steady_clock::now() > *deadline) return false;
+      if (!slot->IsLoaded()) {
+        if (deadline && loadedOne && std::chrono::steady_clock::now() > *deadline) return false;
+        loadedOne = true;
+      }
       Object& asset = slot->Value();
       if (opening) opening(asset);
     }

@@ -35,8 +35,8 @@ class Content : public Ambient<Content> {
                                                AssetSlot::Loader loader);
   static Json WriteReference(AssetSlot* slot);
   /// Loads every file of these types that loaded content refers to, and so on, so that play need not. With
-  /// `open`, it opens each one that has an opener, so that what that names is found too. Past `deadline` it
-  /// loads no further file, and returns false if some are left.
+  /// `open`, it opens each one that has an opener, so that what that names is found too. Given a `deadline`,
+  /// it loads at least one file and none after it, and returns false if some are left.
   bool LoadReferenced(const std::vector<std::type_index>& types, bool open,
                       std::optional<std::chrono::steady_clock::time_point> deadline = {});
   /// Some assets name further files only once they are opened, as a template does once its objects'

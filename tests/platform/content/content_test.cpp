@@ -117,6 +117,21 @@ TEST_F(ContentTest, LoadingWhatIsReferencedTakesTemplatesWithinTemplatesAndWhatT
   EXPECT_EQ(Instantiate<Garnish>(dish.menu->garnish).Owner().name, "Side");
 }
 
+TEST_F(ContentTest, LoadingWhatIsReferencedPastADeadlineTakesOneFileACallUntilAllAreIn) {
+  for (const char* name : {"dish", "side"})
+    content.Write(fmt::format("{}.json", name), R"({"components": {"Garnish": {"plate": "."}}})");
+  content.Write("a.json", R"({"$type": "Sundae", "garnish": "dish.json", "twin": "b.json"})");
+  content.Write("b.json", R"({"$type": "Sundae", "garnish": "side.json"})");
+  const Asset<Sundae> sundae = LoadAsset<Sundae>("a.json");
+
+  const auto past = std::chrono::steady_clock::now();
+  EXPECT_FALSE(Content::Get().LoadReferenced({typeid(Blueprint)}, false, past));
+  EXPECT_TRUE(Content::Get().LoadReferenced({typeid(Blueprint)}, false, past));
+  for (const char* file : {"dish.json", "side.json"}) std::filesystem::remove(content.Path() / file);
+  EXPECT_EQ(Instantiate<Garnish>(sundae->garnish).count, 1);
+  EXPECT_EQ(Instantiate<Garnish>(sundae->twin->garnish).count, 1);
+}
+
 TEST(ContentAuditTest, ReportsEachFaultOnOneLineWithFileFieldAndReason) {
   const std::pair<std::string, std::string> cases[] = {
       {R"({"$type": "Sundae", "prise": 1})", "prise: Sundae has no such field"},
