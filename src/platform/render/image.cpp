@@ -45,6 +45,34 @@ std::string Image::ToPng() const {
   return file;
 }
 
+Image Image::Halved() const {
+  if (size.x == 0 || size.y == 0) return *this;
+  Image half(glm::max(size / 2, 1), format);
+  const int channels = BytesPerPixel();
+  // Destination pixel i covers the source pixels from floor(i n / m) up to floor((i + 1) n / m).
+  const auto span = [](int i, int from, int to) {
+    return std::pair{i * from / to, std::max((i + 1) * from / to, i * from / to + 1)};
+  };
+  std::vector<std::pair<int, int>> columns(half.size.x);
+  for (int x = 0; x < half.size.x; ++x) columns[x] = span(x, size.x, half.size.x);
+  for (int y = 0; y < half.size.y; ++y) {
+    const auto [top, bottom] = span(y, size.y, half.size.y);
+    uint8_t* out = half.Row(y);
+    for (const auto& [left, right] : columns) {
+      const int count = (bottom - top) * (right - left);
+      for (int c = 0; c < channels; ++c) {
+        int sum = count / 2;
+        for (int row = top; row < bottom; ++row) {
+          const uint8_t* in = Row(row) + static_cast<size_t>(left) * channels + c;
+          for (int column = left; column < right; ++column, in += channels) sum += *in;
+        }
+        *out++ = static_cast<uint8_t>(sum / count);
+      }
+    }
+  }
+  return half;
+}
+
 Color Image::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= size.x || y >= size.y) Fail("pixel ({}, {}) is outside the image", x, y);
   const uint8_t* pixel = Row(y) + static_cast<size_t>(x) * BytesPerPixel();

@@ -30,6 +30,9 @@ struct Image {
   /// Fails, saying why, when `file` is not a whole PNG.
   static Image FromPng(std::string_view file);
   std::string ToPng() const;
+  /// The next smaller copy for drawing from afar: each side halves, rounded down but never below 1, and each
+  /// pixel is the mean of those that it covers, two or three a side.
+  Image Halved() const;
 
   int BytesPerPixel() const { return format == EPixelFormat::R8 ? 1 : 4; }
   uint8_t* Row(int y) { return bytes.data() + RowStart(y); }

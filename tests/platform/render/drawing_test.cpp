@@ -188,6 +188,24 @@ TEST_F(DrawingTest, ASpriteStandsTheRightWayUpAndKeepsItsProportions) {
   EXPECT_THAT(ColorAt(0.5f, 0.4f), LooksLike("#808080"));
 }
 
+TEST_F(DrawingTest, APictureSeenFromAfarShowsTheMeanOfItsPixels) {
+  // Columns of red and blue; an odd side makes every smaller copy odd too.
+  for (const int side : {255, 256}) {
+    SCOPED_TRACE(side);
+    Image picture({side, side});
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x)
+        picture.Row(y)[4 * x + (x % 2 ? 2 : 0)] = picture.Row(y)[4 * x + 3] = 255;
+    }
+    const float left = side % 2 ? -0.5f : 0.5f;
+    content.Write(fmt::format("stripes{}.png", side), picture.ToPng());
+    Spawn(fmt::format(R"({{"position": [{}, 0, 0], "components": {{"SpriteRenderer":
+        {{"sprite": "stripes{}.png", "size": [0.25, 0.25]}}}}}})",
+                      left, side));
+    EXPECT_THAT(ColorAt(left, 0), LooksLike("#800080", 8));
+  }
+}
+
 TEST_F(DrawingTest, ARenderTextureShowsWhatItsCameraSeesInTheSameFrame) {
   content.Write("view.json", R"({"$type": "RenderTexture"})");
   WriteMaterial("screen", R"("defines": ["TEXTURED"], "properties": {"_MainTex": "view.json"})");

@@ -3,12 +3,26 @@
 namespace tresses {
 namespace {
 
-void Upload(const Image& image) {
+void Upload(const Image& image, int level = 0) {
   if (image.bytes.size() != static_cast<size_t>(image.size.x) * image.size.y * image.BytesPerPixel())
     Fail("a texture of {} by {} has {} bytes", image.size.x, image.size.y, image.bytes.size());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, InternalFormatOf(image.format), image.size.x, image.size.y, 0,
+  glTexImage2D(GL_TEXTURE_2D, level, InternalFormatOf(image.format), image.size.x, image.size.y, 0,
                image.format == EPixelFormat::R8 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
+}
+
+/// Mesa's software rasteriser makes mipmaps by drawing each level, with shaders that it first has to compile:
+/// that cost the first picture about 0.2 s. Halving the pixels here takes a few milliseconds a large picture.
+void UploadWithMipmaps(const Image& image, bool mipmaps) {
+  Upload(image);
+  if (!mipmaps) return;
+  // Down to one pixel, which completes the texture for a sampler that reads mipmaps.
+  Image level;
+  int index = 0;
+  for (const Image* larger = &image; larger->size.x > 1 || larger->size.y > 1; larger = &level) {
+    level = larger->Halved();
+    Upload(level, ++index);
+  }
 }
 
 }  // namespace
@@ -23,10 +37,10 @@ void GlTexture::Bind(const Texture& texture) {
   if (_version == texture.Version() && _size == size && _format == format) return;
   if (target) {
     Upload(Image(size, format));
+    if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   } else {
-    Upload(texture.Pixels());
+    UploadWithMipmaps(texture.Pixels(), texture.mipmaps);
   }
-  if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   _size = size;
   _format = format;
   _version = texture.Version();
