@@ -54,7 +54,7 @@ class Look:
         return self.folder / Path(name).name
 
     def icon(self, style):
-        return studio.icon(style, VIEWS.get(style.id, studio.FROM_FRONT), self.material, self.customer)
+        return studio.icon(style, self.material, self.customer)
 
     def reference(self):
         return studio.reference(self.final, studio.FROM_FRONT, self.material, customer=self.customer)
