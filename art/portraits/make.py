@@ -11,5 +11,5 @@ from portraits.studio import FROM_FRONT, icon, reference
 
 for final_style, view in [(style, FROM_FRONT) for style in styles.FINAL] + [(cut.final, cut.best_side) for cut in cuts.CUTS]:
     stem = CONTENT / "pictures" / final_style.model
-    png.write(f"{stem}_icon.png", icon(final_style, view))
+    png.write(f"{stem}_icon.png", icon(final_style))
     reference(final_style, view).save(f"{stem}_reference.png", optimize=True)

@@ -11,6 +11,7 @@ from PIL import Image
 from kit import figure, palette
 from kit.paths import CONTENT
 from kit.vectors import UP, direction, length, smoothstep, stack
+from models.cutting import cuts
 
 SNAPSHOT = CONTENT.parent / "build/release/tresses-snapshot"
 CUSTOMER = "models/customers/mia.glb"
@@ -20,6 +21,15 @@ ICON_SIZE = (192, 192)
 SUPERSAMPLING = 3
 DISTANCE = 2.5  # metres
 FROM_FRONT = -14  # degrees
+PITCH = 4  # degrees that the camera looks down on her
+# The yaw and pitch of the icons of styles that are not at their best from the front. The round bob and the flip are
+# one length from the front, so the bob turns away to show how it curls under and the flip is seen from a little below
+# to show how it flicks out.
+ICON_VIEWS = {
+    **{cut.final.id: (cut.best_side, PITCH) for cut in cuts.CUTS},
+    "Clover_Bob": (-35, PITCH),
+    "Poppy_Side_Flip": (0, -8),
+}
 CROWN = 0.25  # a little above the highest hair, from the head's centre
 
 
@@ -90,27 +100,28 @@ def hair(style, material, worn=()):
     return json.dumps(placed)
 
 
-def portrait(style, size, yaw, bottom, material=MATERIAL, customer=CUSTOMER, worn=()):
+def portrait(style, size, yaw, bottom, material=MATERIAL, customer=CUSTOMER, worn=(), pitch=PITCH):
     """The customer from her crown down to `bottom` metres below her head's centre, on nothing.
 
     `material` is a path or the material itself. Without a `customer` the hair stands alone. `worn` are further
     objects, in head space.
     """
-    return framed(filter(None, (customer, hair(style, material, worn))), size, yaw, bottom)
+    return framed(filter(None, (customer, hair(style, material, worn))), size, yaw, bottom, pitch=pitch)
 
 
-def framed(subjects, size, yaw, bottom, head=figure.STANDING_HEAD):
+def framed(subjects, size, yaw, bottom, head=figure.STANDING_HEAD, pitch=PITCH):
     """The same view of any subjects round a head."""
     target = head + UP * (CROWN - bottom) / 2
     fov = np.degrees(2 * np.arctan((CROWN + bottom) / 2 / DISTANCE))
     large = (size[0] * SUPERSAMPLING, size[1] * SUPERSAMPLING)
-    return photograph(subjects, large, target + direction(yaw, 4) * DISTANCE, target, fov).resize(size, Image.LANCZOS)
+    return photograph(subjects, large, target + direction(yaw, pitch) * DISTANCE, target, fov).resize(size, Image.LANCZOS)
 
 
-def icon(style, yaw, material=MATERIAL, customer=CUSTOMER):
-    """A bust that fades out below the hair."""
+def icon(style, material=MATERIAL, customer=CUSTOMER):
+    """A bust that fades out below the hair, from the style's own side."""
     bottom = max(style.length - style.layering, 0.3) + 0.05
-    pixels = np.array(portrait(style, ICON_SIZE, yaw, bottom, material, customer))
+    yaw, pitch = ICON_VIEWS.get(style.id, (FROM_FRONT, PITCH))
+    pixels = np.array(portrait(style, ICON_SIZE, yaw, bottom, material, customer, pitch=pitch))
     fade = smoothstep(1, 0.9, np.linspace(0, 1, len(pixels)))
     pixels[..., 3] = np.rint(pixels[..., 3] * fade[:, None])
     return pixels

@@ -68,9 +68,9 @@ def button(pixels):
     return np.array(picture)
 
 
-def locked():
-    """Her shadow, behind a padlock."""
-    pixels = bust("Solid", "lilac")
+def locked(**wearer):
+    """Her shadow, behind a padlock. `wearer` is as for `bust`."""
+    pixels = bust("Solid", "lilac", **wearer)
     pixels[..., :3] = (198, 178, 238)
     lock = np.array(Image.open(CONTENT / "pictures/icons/lock.png").convert("RGBA").resize((104, 104), Image.LANCZOS))
     lock[..., :3] = INK

@@ -54,7 +54,7 @@ class Look:
         return self.folder / Path(name).name
 
     def icon(self, style):
-        return studio.icon(style, VIEWS.get(style.id, studio.FROM_FRONT), self.material, self.customer)
+        return studio.icon(style, self.material, self.customer)
 
     def reference(self):
         return studio.reference(self.final, studio.FROM_FRONT, self.material, customer=self.customer)
@@ -117,15 +117,17 @@ def want_extension_choice(stage, look, pictures):
 
 
 def want_coloring_styles(stage, look, pictures):
-    """Her in each dye."""
+    """Her in each dye, and her shadow on the locked style."""
     if not look.final or (look.customer, look.final) == (studio.CUSTOMER, coloring_pictures.SAMPLE_HAIR):
         return
     bangs = first_bangs(stage)
     worn = lambda material: bangs_pictures.worn(bangs, material) if bangs else ()
+    wearer = {"hair": look.final, "customer": look.customer, "worn": worn}
+    what = (look.customer, look.final.id, bangs and bangs.id)
     for name, colors in coloring_pictures.BUTTONS.items():
-        bust = lambda colors=colors: coloring_pictures.bust(*colors, hair=look.final, customer=look.customer, worn=worn)
-        make = lambda bust=bust: coloring_pictures.button(bust())
-        pictures.want(look.file(f"{name}.png"), (look.customer, look.final.id, bangs and bangs.id), make)
+        make = lambda colors=colors: coloring_pictures.button(coloring_pictures.bust(*colors, **wearer))
+        pictures.want(look.file(f"{name}.png"), what, make)
+    pictures.want(look.file("locked.png"), what, lambda: coloring_pictures.locked(**wearer))
 
 
 def want_zones(request, look, pictures):

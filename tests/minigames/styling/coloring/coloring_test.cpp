@@ -207,14 +207,20 @@ TEST_F(ColoringTest, ATrayHasNoEndAndSpinsWithoutAllocating) {
 }
 
 TEST_F(ColoringTest, TheStylesAreShownOnTheCustomerWhereThereArePicturesOfHer) {
-  Patch(kStage,
-        R"({"customer": "configs/customers/sofia.json", "hairColor": "configs/hair/colors/honey.json"})");
-  Launch();
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {R"({"customer": "configs/customers/sofia.json", "hairColor": "configs/hair/colors/honey.json"})",
+       "pictures/looks/sofia/honey/"},
+      {R"({"customer": "configs/customers/mia.json", "hairColor": "configs/hair/colors/cherry.json"})",
+       "pictures/coloring/"}};  // of nobody in particular
   const auto icon = [](std::string_view id) {
     return std::string(Style(id)._button->Owner().Require<CanvasImage>().picture.Path());
   };
-  EXPECT_EQ(icon("Ombre"), "pictures/looks/sofia/honey/ombre.png");
-  EXPECT_EQ(icon("Locked"), "pictures/coloring/locked.png");
+  for (const auto& [stage, folder] : cases) {
+    Patch(kStage, stage);
+    Launch();
+    EXPECT_EQ(icon("Ombre"), fmt::format("{}ombre.png", folder));
+    EXPECT_EQ(icon("Locked"), fmt::format("{}locked.png", folder));
+  }
 }
 
 TEST_F(ColoringTest, LockedAndUnsuitableStylesAreRefused) {
