@@ -22,7 +22,8 @@ const auto kMainMenuWindow = RequiredId<Window>("MainMenu");
 class IdleService final : public IIdleService {
  public:
   /// The stages ask for this service before anything else is built. The salons are therefore looked up only
-  /// when an interlude starts, or they would pull the camera ahead of its place in the order of reaction.
+  /// once a stage spawns or an interlude starts, or they would pull the camera ahead of its place in the
+  /// order of reaction.
   void Construct(IdleConfig& config, IStagesService& stagesService, IUIService& uiService,
                  IFadeInService& fadeInService, Container& container) {
     _config = &config;
@@ -31,6 +32,9 @@ class IdleService final : public IIdleService {
     _fadeInService = &fadeInService;
     _container = &container;
     stagesService.OnStageFinished.Add(this, [this] { _idlePlayed = false; });
+    // By the first stage's spawn every service is built, and that frame makes the customer, so watching the
+    // salons from then on costs no frame that makes nothing an allocation.
+    stagesService.OnStageSpawned.Add(this, [this] { WatchSalons(); });
   }
 
   bool IsPlaying() const override { return _isPlaying; }
@@ -45,9 +49,8 @@ class IdleService final : public IIdleService {
 
   void StartIdle() override {
     if (_idleStarted) return;
-    // Once, at the first interlude: subscribing at each would allocate in the frame that starts it.
-    if (!_watchingSalons) SalonsPlaced().Add(this, &IdleService::RaiseCurtain);
-    _watchingSalons = _curtainDue = true;
+    WatchSalons();  // a game that starts in an interlude has spawned no stage yet
+    _curtainDue = true;
     Salons().SpawnCurrentSalon();
     _uiService->GetWindow(kComparisonWindow).Close();
     _uiService->GetWindow(kMainMenuWindow).Close();
@@ -76,6 +79,10 @@ class IdleService final : public IIdleService {
  private:
   IIdleSalonService& Salons() const { return _container->Resolve<IIdleSalonService>(); }
   Event<>& SalonsPlaced() const { return _container->Resolve<IIdleSalonSpawnService>().OnAllSalonSpawned; }
+  void WatchSalons() {
+    if (!_watchingSalons) SalonsPlaced().Add(this, &IdleService::RaiseCurtain);
+    _watchingSalons = true;
+  }
   void RaiseCurtain() {
     if (_curtainDue) _fadeInService->TriggerFadeOut();
   }
@@ -95,7 +102,7 @@ class IdleService final : public IIdleService {
   int _idleStageId = 0;
   bool _isPlaying = false;  ///< unlike `_idleStarted`, still true while the stages take over again
   bool _idleStarted = false;
-  bool _watchingSalons = false;  ///< for the curtain, from the first interlude on
+  bool _watchingSalons = false;  ///< for the curtain, from the first stage or interlude on
   bool _curtainDue = false;      ///< salons placed from now until the interlude ends raise it
 };
 

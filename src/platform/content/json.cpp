@@ -1,10 +1,12 @@
 #include "platform/content/json.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/fail.hpp"
@@ -79,17 +81,31 @@ class Builder final : public Library::json_sax_t {
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 /// The shortest decimal digits that read back as `value`, which is finite and above 0, and the power of ten
-/// of the first: 0.25 is "25" and -1.
+/// of the first: 0.25 is "25" and -1. fmt gives the shortest form on every platform, where the browser's
+/// standard library has no `to_chars` for doubles; it writes "0.25", "1000" or "1.5e+20", which is taken
+/// apart here without allocating.
 std::pair<std::string_view, int> ShortestDigits(double value, std::array<char, 32>& room) {
-  const auto written =
-      std::to_chars(room.data(), room.data() + room.size(), value, std::chars_format::scientific);
-  const std::string_view text(room.data(), written.ptr);
-  const size_t mark = text.find('e');
+  std::array<char, 32> written{};
+  const auto end = fmt::format_to_n(written.data(), written.size(), "{}", value).out;
+  const std::string_view text(written.data(), static_cast<size_t>(end - written.data()));
+  const size_t mark = std::min(text.find('e'), text.size());
   int exponent = 0;
-  std::from_chars(text.data() + mark + (text[mark + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
-  // "d.ddd": the point moves out of the way.
-  if (mark > 1) std::copy(room.data() + 2, room.data() + mark, room.data() + 1);
-  return {{room.data(), mark > 1 ? mark - 1 : 1}, exponent};
+  if (mark < text.size())
+    std::from_chars(text.data() + mark + (text[mark + 1] == '+' ? 2 : 1), text.data() + text.size(),
+                    exponent);
+  const std::string_view mantissa = text.substr(0, mark);
+  exponent += static_cast<int>(std::min(mantissa.find('.'), mantissa.size())) - 1;
+  size_t count = 0;
+  for (const char c : mantissa) {
+    if (c == '.') continue;
+    if (count == 0 && c == '0') {
+      --exponent;  // a leading zero of "0.0025"
+      continue;
+    }
+    room[count++] = c;
+  }
+  while (count > 1 && room[count - 1] == '0') --count;  // the zeros of "1000"
+  return {{room.data(), count}, exponent};
 }
 
 }  // namespace

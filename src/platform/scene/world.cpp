@@ -105,8 +105,9 @@ void World::Run(List& list, void (Component::*step)(), bool Component::*hasStep)
 }
 
 World::World() {
-  // Room for what is doomed at once, such as a screen's widgets, so that dooming it allocates nothing.
-  constexpr size_t kDoomedRoom = 64;
+  // Room for what is doomed at once, such as a screen's widgets, with what still waits out its delay, so
+  // that dooming it allocates nothing: a careless player's colouring ends with more than 64 in the list.
+  constexpr size_t kDoomedRoom = 256;
   _doomed.reserve(kDoomedRoom);
 }
 
