@@ -3,7 +3,6 @@
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/content/content.hpp"
-#include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
 #include "platform/host/application.hpp"
 #include "platform/physics/physics.hpp"
@@ -33,35 +32,16 @@ constexpr bool kWritesInBackground = true;
 #endif
 
 /// Templates and models load on first use, which takes milliseconds. A scene's load also takes every one
-/// that content loaded so far refers to, and opens the templates, so that play never waits for one.
-/// The scenes of the launch load in the frame of the first picture, which waits for none of that: what they
-/// refer to loads a little in each of the frames after it, and the templates open at the next load.
+/// that content loaded so far refers to, so that play never waits for one. The first scene is left out, so
+/// that the first picture comes at once.
 class ScenePreloader final : public Object {
  public:
-  ScenePreloader() {
-    Scenes::OnLoaded().Add(this, [this](const std::string&) {
-      if (!_launchFrame) _launchFrame = Time::Frame();
-      _spreading = Time::Frame() == *_launchFrame;
-      if (!_spreading) Content::Get().LoadReferenced(kTypes, true);
+  explicit ScenePreloader(const std::string& firstScene) {
+    Scenes::OnLoaded().Add(this, [firstScene](const std::string& scene) {
+      if (scene != firstScene)
+        Content::Get().LoadReferenced({typeid(Blueprint), typeid(Model), typeid(Mesh)});
     });
   }
-
-  /// Before a frame's scenes load.
-  void Step() {
-    if (!_spreading || Time::Frame() == *_launchFrame) return;
-    const auto deadline = std::chrono::steady_clock::now() + kEachFrame;
-    _spreading = false;  // a broken file is reported once, and again only where it is used
-    Guarded("loading what the launch's scenes refer to",
-            [&] { _spreading = !Content::Get().LoadReferenced(kTypes, false, deadline); });
-  }
-
- private:
-  inline static const std::vector<std::type_index> kTypes{typeid(Blueprint), typeid(Model), typeid(Mesh)};
-  /// A quarter of a frame at 60 frames a second; one file may take longer.
-  static constexpr std::chrono::milliseconds kEachFrame{4};
-
-  std::optional<int64_t> _launchFrame;
-  bool _spreading = false;
 };
 
 }  // namespace
@@ -88,7 +68,7 @@ struct Engine::Systems {
   Ui ui;
   World world;
   Scenes scenes{project->scenes};
-  ScenePreloader preloader;
+  ScenePreloader preloader{project->scenes.empty() ? "" : project->scenes.front().name};
 };
 
 Engine::Engine(const EngineOptions& options, IDevice& device)
@@ -103,7 +83,6 @@ void Engine::Step(float realSeconds) {
   systems.time.BeginFrame(realSeconds);
   systems.input.BeginFrame();
   systems.sdk.Step();
-  systems.preloader.Step();
   systems.scenes.FinishRequests();
   systems.world.RunFirstFrames();
 

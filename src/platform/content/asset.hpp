@@ -19,7 +19,6 @@ class AssetSlot {
 
   const std::string& Path() const { return _path; }
   Object& Value() { return _value ? *_value : Load(); }
-  bool IsLoaded() const { return _value != nullptr; }
   /// Drops the value for good. This is what breaks the circles of assets that refer to each other.
   void Release();
 

@@ -6,6 +6,7 @@
 #include "platform/content/config.hpp"
 #include "platform/core/scoped.hpp"
 #include "platform/core/text.hpp"
+#include "platform/core/time.hpp"
 
 namespace tresses {
 namespace {
@@ -93,29 +94,26 @@ std::shared_ptr<AssetSlot> Content::ReadFileReference(const Reader& reader, std:
 
 bool Content::AddOpener(std::type_index type, Opener open) { return Openers().emplace(type, open).second; }
 
-bool Content::LoadReferenced(const std::vector<std::type_index>& types, bool open,
-                             std::optional<std::chrono::steady_clock::time_point> deadline) {
-  bool loadedOne = false;
-  // Loading or opening one may name more files, so this goes on until a round finds none.
+void Content::LoadReferenced(const std::vector<std::type_index>& types) {
+  // The scenes of the launch load before the first picture, which must not wait for what opening would find:
+  // those assets are opened by the next load, in a later frame.
+  const int64_t frame = Time::Frame();
+  if (!_launchFrame) _launchFrame = frame;
+  const bool opening = frame != *_launchFrame;
+  // Opening one may name more files, so this goes on until a round finds none.
   for (size_t known = 0; known != _files.size();) {
     known = _files.size();
     std::vector<std::pair<std::shared_ptr<AssetSlot>, Opener>> slots;
     for (const auto& [key, slot] : _files) {
       if (std::find(types.begin(), types.end(), key.second) == types.end()) continue;
       const auto opener = Openers().find(key.second);
-      const Opener opening = open && opener != Openers().end() ? opener->second : nullptr;
-      if (opening || !slot->IsLoaded()) slots.emplace_back(slot, opening);
+      slots.emplace_back(slot, !opening || opener == Openers().end() ? nullptr : opener->second);
     }
-    for (const auto& [slot, opening] : slots) {
-      if (!slot->IsLoaded()) {
-        if (deadline && loadedOne && std::chrono::steady_clock::now() > *deadline) return false;
-        loadedOne = true;
-      }
+    for (const auto& [slot, open] : slots) {
       Object& asset = slot->Value();
-      if (opening) opening(asset);
+      if (open) open(asset);
     }
   }
-  return true;
 }
 
 std::shared_ptr<AssetSlot> Content::ReadConfig(const Reader& reader, const std::type_info& expected) {

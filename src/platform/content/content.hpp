@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -34,13 +33,11 @@ class Content : public Ambient<Content> {
   std::shared_ptr<AssetSlot> ReadFileReference(const Reader& reader, std::type_index type,
                                                AssetSlot::Loader loader);
   static Json WriteReference(AssetSlot* slot);
-  /// Loads every file of these types that loaded content refers to, and so on, so that play need not. With
-  /// `open`, it opens each one that has an opener, so that what that names is found too. Given a `deadline`,
-  /// it loads at least one file and none after it, and returns false if some are left.
-  bool LoadReferenced(const std::vector<std::type_index>& types, bool open,
-                      std::optional<std::chrono::steady_clock::time_point> deadline = {});
+  /// Loads every file of these types that loaded content refers to, and so on, so that play need not.
+  void LoadReferenced(const std::vector<std::type_index>& types);
   /// Some assets name further files only once they are opened, as a template does once its objects'
-  /// fields are read.
+  /// fields are read. `LoadReferenced` opens each one of `type` that it loads, so that those are found too,
+  /// except in the frame of its first call, the launch's.
   using Opener = void (*)(Object& asset);
   static bool AddOpener(std::type_index type, Opener open);
 
@@ -66,6 +63,7 @@ class Content : public Ambient<Content> {
   std::map<std::pair<std::string, std::type_index>, std::shared_ptr<AssetSlot>> _files;
   std::vector<PendingCheck>* _pendingChecks = nullptr;  ///< of the configs being loaded together
   std::vector<std::function<void()>>* _audit = nullptr;
+  std::optional<int64_t> _launchFrame;  ///< of the first call of `LoadReferenced`
 };
 
 }  // namespace tresses

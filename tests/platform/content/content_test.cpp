@@ -103,33 +103,18 @@ TEST_F(ContentTest, LoadingWhatIsReferencedTakesTemplatesWithinTemplatesAndWhatT
   content.Write("side.json", R"({"name": "Side", "components": {"Garnish": {"plate": "."}}})");
   const Asset<Sundae> sundae = LoadAsset<Sundae>("a.json");
 
-  // Without opening, the templates stay closed, and what their fields name is not looked for.
-  Content::Get().LoadReferenced({typeid(Blueprint)}, false);
+  // The launch's load leaves the templates closed, so that the first picture need not wait for them.
+  Content::Get().LoadReferenced({typeid(Blueprint)});
   std::filesystem::rename(content.Path() / "b.json", content.Path() / "b.later");
   host->Step();
   std::filesystem::rename(content.Path() / "b.later", content.Path() / "b.json");
-  Content::Get().LoadReferenced({typeid(Blueprint)}, true);
+  Content::Get().LoadReferenced({typeid(Blueprint)});
   for (const char* file : {"leaf.json", "dish.json", "b.json", "side.json"})
     std::filesystem::remove(content.Path() / file);
 
   const Garnish& dish = Instantiate<Garnish>(sundae->garnish);
   EXPECT_NE(dish.Owner().Find("Leaf"), nullptr);
   EXPECT_EQ(Instantiate<Garnish>(dish.menu->garnish).Owner().name, "Side");
-}
-
-TEST_F(ContentTest, LoadingWhatIsReferencedPastADeadlineTakesOneFileACallUntilAllAreIn) {
-  for (const char* name : {"dish", "side"})
-    content.Write(fmt::format("{}.json", name), R"({"components": {"Garnish": {"plate": "."}}})");
-  content.Write("a.json", R"({"$type": "Sundae", "garnish": "dish.json", "twin": "b.json"})");
-  content.Write("b.json", R"({"$type": "Sundae", "garnish": "side.json"})");
-  const Asset<Sundae> sundae = LoadAsset<Sundae>("a.json");
-
-  const auto past = std::chrono::steady_clock::now();
-  EXPECT_FALSE(Content::Get().LoadReferenced({typeid(Blueprint)}, false, past));
-  EXPECT_TRUE(Content::Get().LoadReferenced({typeid(Blueprint)}, false, past));
-  for (const char* file : {"dish.json", "side.json"}) std::filesystem::remove(content.Path() / file);
-  EXPECT_EQ(Instantiate<Garnish>(sundae->garnish).count, 1);
-  EXPECT_EQ(Instantiate<Garnish>(sundae->twin->garnish).count, 1);
 }
 
 TEST(ContentAuditTest, ReportsEachFaultOnOneLineWithFileFieldAndReason) {
