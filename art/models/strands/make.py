@@ -1,7 +1,8 @@
 """The extension strands: for each final style, a template and a config for each zone of the head."""
+from kit.documents import write
 from models.hair import styles
 from models.strands import roots
-from models.strands.templates import template, write
+from models.strands.templates import template
 
 MATERIAL = "materials/hair/caramel.json"  # until the stage's hair colour replaces it
 

@@ -1,19 +1,13 @@
 """Writes the template of a strand."""
-import json
-
 import numpy as np
 
 from kit import curves
-from kit.paths import CONTENT
+from kit.documents import rounded
 from kit.transforms import from_axes
 from models.strands import locks
 
 ANCHOR_SPACING = 0.055  # metres, at most
 SAMPLE_SPACING = 0.014
-
-
-def rounded(values):
-    return (np.round(values, 4) + 0.0).tolist()
 
 
 def template(style, zone, width=locks.WIDTH, root_axes=np.eye(3)):
@@ -41,17 +35,3 @@ def template(style, zone, width=locks.WIDTH, root_axes=np.eye(3)):
     }
     return {"template": "templates/strands/strand.json", "components": components, "children": anchors}
 
-
-def write(path, document):
-    """One line for each component and anchor."""
-
-    def block(value):
-        if isinstance(value, dict):
-            return "{\n" + ",\n".join(f'    "{key}": {json.dumps(item)}' for key, item in value.items()) + "\n  }"
-        if isinstance(value, list):
-            return "[\n" + ",\n".join(f"    {json.dumps(item)}" for item in value) + "\n  ]"
-        return json.dumps(value)
-
-    members = ",\n".join(f'  "{key}": {block(value)}' for key, value in document.items())
-    (CONTENT / path).parent.mkdir(parents=True, exist_ok=True)
-    (CONTENT / path).write_text("{\n" + members + "\n}\n")
