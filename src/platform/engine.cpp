@@ -1,9 +1,12 @@
 #include "platform/engine.hpp"
 
+#include <optional>
+
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/content/content.hpp"
 #include "platform/core/random.hpp"
+#include "platform/core/time.hpp"
 #include "platform/host/application.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/physics/taps.hpp"
@@ -25,23 +28,29 @@ namespace tresses {
 namespace {
 
 #ifdef __EMSCRIPTEN__
-constexpr bool kWritesInBackground =
-    false;  // the browser's game has no threads, and its storage takes a write at once
+// The browser's game has no threads, and its storage takes a write at once.
+constexpr bool kWritesInBackground = false;
 #else
 constexpr bool kWritesInBackground = true;
 #endif
 
 /// Templates and models load on first use, which takes milliseconds. A scene's load also takes every one
-/// that content loaded so far refers to, so that play never waits for one. The first scene is left out, so
-/// that the first picture comes at once.
+/// that content loaded so far refers to, and opens the templates, so that play never waits for one. The first
+/// scene is left out, so that the first picture comes at once, and the other scenes of the launch, which load
+/// in its frame, leave the templates closed: the next load, in a later frame, opens them.
 class ScenePreloader final : public Object {
  public:
   explicit ScenePreloader(const std::string& firstScene) {
-    Scenes::OnLoaded().Add(this, [firstScene](const std::string& scene) {
-      if (scene != firstScene)
-        Content::Get().LoadReferenced({typeid(Blueprint), typeid(Model), typeid(Mesh)});
+    Scenes::OnLoaded().Add(this, [this, firstScene](const std::string& scene) {
+      if (scene == firstScene) return;
+      if (!_launchFrame) _launchFrame = Time::Frame();
+      Content::Get().LoadReferenced({typeid(Blueprint), typeid(Model), typeid(Mesh)},
+                                    Time::Frame() != *_launchFrame);
     });
   }
+
+ private:
+  std::optional<int64_t> _launchFrame;  ///< of the first load that takes what content refers to
 };
 
 }  // namespace

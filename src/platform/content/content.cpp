@@ -6,7 +6,6 @@
 #include "platform/content/config.hpp"
 #include "platform/core/scoped.hpp"
 #include "platform/core/text.hpp"
-#include "platform/core/time.hpp"
 
 namespace tresses {
 namespace {
@@ -94,12 +93,7 @@ std::shared_ptr<AssetSlot> Content::ReadFileReference(const Reader& reader, std:
 
 bool Content::AddOpener(std::type_index type, Opener open) { return Openers().emplace(type, open).second; }
 
-void Content::LoadReferenced(const std::vector<std::type_index>& types) {
-  // The scenes of the launch load before the first picture, which must not wait for what opening would find:
-  // those assets are opened by the next load, in a later frame.
-  const int64_t frame = Time::Frame();
-  if (!_launchFrame) _launchFrame = frame;
-  const bool opening = frame != *_launchFrame;
+void Content::LoadReferenced(const std::vector<std::type_index>& types, bool opening) {
   // Opening one may name more files, so this goes on until a round finds none.
   for (size_t known = 0; known != _files.size();) {
     known = _files.size();

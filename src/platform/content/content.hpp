@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <optional>
 #include <typeindex>
 #include <vector>
 
@@ -33,11 +32,11 @@ class Content : public Ambient<Content> {
   std::shared_ptr<AssetSlot> ReadFileReference(const Reader& reader, std::type_index type,
                                                AssetSlot::Loader loader);
   static Json WriteReference(AssetSlot* slot);
-  /// Loads every file of these types that loaded content refers to, and so on, so that play need not.
-  void LoadReferenced(const std::vector<std::type_index>& types);
+  /// Loads every file of these types that loaded content refers to, and so on, so that play need not. With
+  /// `opening`, it opens each one that has an opener, so that what that names is found too.
+  void LoadReferenced(const std::vector<std::type_index>& types, bool opening);
   /// Some assets name further files only once they are opened, as a template does once its objects'
-  /// fields are read. `LoadReferenced` opens each one of `type` that it loads, so that those are found too,
-  /// except in the frame of its first call, the launch's.
+  /// fields are read.
   using Opener = void (*)(Object& asset);
   static bool AddOpener(std::type_index type, Opener open);
 
@@ -63,7 +62,6 @@ class Content : public Ambient<Content> {
   std::map<std::pair<std::string, std::type_index>, std::shared_ptr<AssetSlot>> _files;
   std::vector<PendingCheck>* _pendingChecks = nullptr;  ///< of the configs being loaded together
   std::vector<std::function<void()>>* _audit = nullptr;
-  std::optional<int64_t> _launchFrame;  ///< of the first call of `LoadReferenced`
 };
 
 }  // namespace tresses

@@ -104,11 +104,11 @@ TEST_F(ContentTest, LoadingWhatIsReferencedTakesTemplatesWithinTemplatesAndWhatT
   const Asset<Sundae> sundae = LoadAsset<Sundae>("a.json");
 
   // The launch's load leaves the templates closed, so that the first picture need not wait for them.
-  Content::Get().LoadReferenced({typeid(Blueprint)});
+  Content::Get().LoadReferenced({typeid(Blueprint)}, false);
   std::filesystem::rename(content.Path() / "b.json", content.Path() / "b.later");
   host->Step();
   std::filesystem::rename(content.Path() / "b.later", content.Path() / "b.json");
-  Content::Get().LoadReferenced({typeid(Blueprint)});
+  Content::Get().LoadReferenced({typeid(Blueprint)}, true);
   for (const char* file : {"leaf.json", "dish.json", "b.json", "side.json"})
     std::filesystem::remove(content.Path() / file);
 
