@@ -94,8 +94,7 @@ void VertexPeinting::PaintVertexPerCollider() {
   for (const VertexPeintingObjectPainter& painter : ktip) {
     const PaintBox box(*painter.ktipTransform, boundsSize);
     const Vec4 color = ToLinear(painter.colorChannel);
-    for (size_t mesh = 0; mesh < objectPaintingData.size(); ++mesh) {
-      VertexPaintColorizebleObjects& record = objectPaintingData[mesh];
+    for (VertexPaintColorizebleObjects& record : objectPaintingData) {
       const std::span<const Vec3> vertices = record.Verteices();
       record.Grid().ForEachNear([&](Vec3 centre, float radius) { return box.MayReach(centre, radius); },
                                 [&](uint32_t i) {
