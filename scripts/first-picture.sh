@@ -26,9 +26,10 @@ while (($#)); do
 done
 ((${#games[@]})) || games=("$PWD/build/release/tresses")
 for game in "${games[@]}"; do [[ -x $game ]] || { echo "no game at $game" >&2; exit 2; }; done
-if $instructions && ! command -v valgrind >/dev/null; then
-  echo "--instructions needs valgrind (Debian's valgrind)" >&2
-  exit 2
+scripts/install-packages.sh test
+if $instructions; then
+  scripts/install-packages.sh measure
+  command -v valgrind >/dev/null || { echo "--instructions needs valgrind (Debian's valgrind)" >&2; exit 2; }
 fi
 
 work=$(mktemp -d)
