@@ -180,6 +180,7 @@ Json Record::Report(double wallSeconds) const {
   if (const std::optional<RenderStats>& peak = _photographer.Peak()) {
     report["max_draw_calls"] = static_cast<int64_t>(peak->drawCalls);
     report["max_triangles"] = static_cast<int64_t>(peak->triangles);
+    report["scene_pixels"] = static_cast<int64_t>(peak->scenePixels);
   }
   if (!_photographer.DrawMilliseconds().empty())
     report["draw_ms_p50"] = Percentile(_photographer.DrawMilliseconds(), 0.5);

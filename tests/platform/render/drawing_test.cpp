@@ -229,6 +229,44 @@ TEST_F(DrawingTest, ARenderTextureShowsWhatItsCameraSeesInTheSameFrame) {
       << "the texture is as wide as the screen, and has no blue";
 }
 
+TEST_F(DrawingTest, AScenePastTheCapIsDrawnSmallerAndStretchedUnderAnInterfaceOfTheScreensPixels) {
+  AddSquare("red");
+  content.Write("view.json", R"({"$type": "RenderTexture", "width": 96, "height": 96})");
+  AddCamera().targetTexture = LoadAsset<RenderTexture>("view.json");
+  camera->Owner().SetActive(false);
+  camera->Owner().SetActive(true);  // the main camera again
+  Spawn(R"({"components": {"Canvas": {"referenceSize": [64, 64]}}, "children": [
+    {"position": [-20, 20, 0], "components": {"Rect": {"size": [8, 8]}, "CanvasImage": {"color": "#00FF00"}}}]})");
+  host->Step();
+  const Image full = Picture();
+  EXPECT_EQ(Backend().Stats().scenePixels, 96 * 96) << "a render texture is a scene target too";
+
+  Backend().Resolution() = SceneResolution(32 * 32);
+  const Image scaled = Picture();
+  EXPECT_EQ(Backend().Stats().scenePixels, 32 * 32);
+  ASSERT_EQ(scaled.size, full.size);
+  // The scene is what it was but at the square's edges, which stretching softens; the interface is the same.
+  const auto nearEdge = [](int at) { return std::abs(at - 16) <= 2 || std::abs(at - 48) <= 2; };
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const bool interface = x >= 8 && x < 16 && y >= 48 && y < 56;
+      const int most = interface ? 0 : nearEdge(x) || nearEdge(y) ? 255 : 4;
+      for (int k = 0; k < 4; ++k)
+        ASSERT_LE(std::abs(scaled.Row(y)[4 * x + k] - full.Row(y)[4 * x + k]), most) << x << ", " << y;
+    }
+  }
+  EXPECT_THAT(scaled.At(8, 52), LooksLike(kGreen, 0));
+  EXPECT_THAT(scaled.At(7, 52), LooksLike(kEmpty, 0));
+  EXPECT_THAT(scaled.At(18, 40), LooksLike(kRed)) << "the scene is stretched over the whole screen";
+  EXPECT_THAT(scaled.At(46, 18), LooksLike(kRed));
+
+  // Frames that run long take the scene down to half its pixels, and then its samples.
+  Backend().Resolution() = SceneResolution();
+  while (Backend().Resolution().Level() < SceneResolution::kLowest) Backend().FollowFrame(1);
+  EXPECT_THAT(Picture().At(32, 32), LooksLike(kRed));
+  EXPECT_EQ(Backend().Stats().scenePixels, 67 * 67) << "half the texture's pixels";
+}
+
 TEST_F(DrawingTest, TheKeyLightFollowsTheCameraUnlessItIsFixed) {
   WriteMaterial("lit", R"("properties": {"_Color": "#C0C0C0"})", "shaders/lit.glsl");
   SceneObject& square = AddSquare("lit").Owner();

@@ -9,6 +9,7 @@ struct RenderStats {
   size_t drawCalls = 0;
   size_t triangles = 0;
   size_t meshesHeld = 0, texturesHeld = 0;  ///< copies on the GPU
+  size_t scenePixels = 0;                   ///< drawn by the camera with the largest target
 };
 
 }  // namespace tresses
