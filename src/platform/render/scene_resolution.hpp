@@ -10,7 +10,7 @@ namespace tresses {
 /// screen's size whatever this says.
 class SceneResolution {
  public:
-  /// About what a phone of 2021 fills with the lit hair at sixty frames a second.
+  /// A 1080 x 2400 screen, of 2.6 M pixels, has its scene drawn at 848 x 1885; 768 x 1024 is far within it.
   static constexpr int kMostPixels = 1'600'000;
 
   explicit SceneResolution(int mostPixels = kMostPixels) : _mostPixels(std::max(mostPixels, 1)) {}
