@@ -44,7 +44,7 @@ class AccessoryService final : public IAccessoryService, public IGameplayState {
   void End() override { OnEnd.Raise(); }
 
   const AccessoryItemsCategoryConfig* CurrentCategory() const override { return _currentCategory; }
-  /// Only while she wears it: what a button shows as chosen is what is on her head.
+  /// What a button shows as chosen is what is on her head.
   const AccessoryItemsConfig* CurrentAccessory() const override {
     return _spawnedAccessory ? _currentAccessory : nullptr;
   }
