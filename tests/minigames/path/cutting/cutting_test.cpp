@@ -192,14 +192,17 @@ TEST_F(CuttingTest, AStickPushedFullyCountsEveryDotThatTheBladesPassAtAnyFrameRa
     const auto& dots = Line().colliderList;
     for (size_t i = 0; i < dots.size(); ++i)
       dots[i]->Owner().SetPosition(surface.paths[2]->Point(static_cast<float>(i) / Line().colliderCount));
+    // The line goes with the win.
+    const int dotCount = static_cast<int>(dots.size());
+    const float seconds = 1 / surface.toolSpeed.x + 2;
     int counted = 0;
     Resolve<IHairCuttingCollisionService>().OnTriggered.Add(&listener, [&](int count) { counted = count; });
 
     host->frameSeconds = 1.0f / framesPerSecond;
     host->Press(kThumb);
     host->MoveTo(kThumb + Vec2(kStickPixels, 0));
-    EXPECT_TRUE(host->RunUntil([] { return !Game().PathView(); }, 1 / surface.toolSpeed.x + 2));
-    EXPECT_EQ(counted, std::ssize(dots));
+    EXPECT_TRUE(host->RunUntil([] { return !Game().PathView(); }, seconds));
+    EXPECT_EQ(counted, dotCount);
     host.reset();
   }
 }
