@@ -233,8 +233,6 @@ TEST_F(DrawingTest, AScenePastTheCapIsDrawnSmallerAndStretchedUnderAnInterfaceOf
   AddSquare("red");
   content.Write("view.json", R"({"$type": "RenderTexture", "width": 96, "height": 96})");
   AddCamera().targetTexture = LoadAsset<RenderTexture>("view.json");
-  camera->Owner().SetActive(false);
-  camera->Owner().SetActive(true);  // the main camera again
   Spawn(R"({"components": {"Canvas": {"referenceSize": [64, 64]}}, "children": [
     {"position": [-20, 20, 0], "components": {"Rect": {"size": [8, 8]}, "CanvasImage": {"color": "#00FF00"}}}]})");
   host->Step();
