@@ -341,6 +341,11 @@ TEST(WigMasterContentTest, TheAuditReportsStagesThatCannotBeWonAndIdsThatWouldSh
   for (const auto& [path, changes, fault] : cases) {
     EXPECT_THAT(Audit().With(path, changes), Contains(HasSubstr(fault))) << changes;
   }
+  // The styles that a failed load brought in are read again, and are then no second item of their ids. The
+  // first style of the list fails with the others read and checked.
+  constexpr auto kFirstStyle = "configs/bangs/styles/middle_blunt.json";
+  EXPECT_THAT(Audit().With(kFirstStyle, R"({"unlockCost": -5})"),
+              testing::ElementsAre(fmt::format("{}: unlockCost: must not be negative", kFirstStyle)));
 }
 
 }  // namespace
