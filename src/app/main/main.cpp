@@ -13,35 +13,30 @@
 namespace tresses {
 namespace {
 
-/// Compiles what each material draws with, in a context that needs no display. Every material is compiled
-/// as it is drawn on a skinned mesh too, since content does not say which ones will be.
-class ProgramCompiler {
- public:
-  ProgramCompiler() : _context(WindowOptions{.size = {64, 64}, .offscreen = true}) {}
-
-  void Compile(const Material& material) {
-    // Made at the first material, as it loads content that the audit must see first.
-    if (!_backend) _backend.emplace();
-    _backend->Prepare(material, false);
-    _backend->Prepare(material, true);
-  }
-
- private:
-  SdlWindow _context;
-  std::optional<GlBackend> _backend;
-};
+/// A GL context that needs no display. It is never closed: the driver keeps some memory until the process
+/// ends, and unloading it sooner would hide from the leak checker whose memory that is.
+void OpenOffscreenContext() {
+  static const SdlWindow* context = nullptr;
+  if (!context) context = new SdlWindow({.size = {64, 64}, .offscreen = true});
+}
 
 int CheckContent(const Options& options) {
   const HeadlessHost host(options.engine);
   std::vector<std::string> faults;
-  std::optional<ProgramCompiler> compiler;
+  // Made at the first material, as it loads content that the audit must see first.
+  std::optional<GlBackend> backend;
+  ContentAudit::ProgramCheck compile = [&](const Material& material) {
+    if (!backend) backend.emplace();
+    // Content does not say which materials will be drawn on skinned meshes.
+    backend->Prepare(material, false);
+    backend->Prepare(material, true);
+  };
   try {
-    compiler.emplace();
+    OpenOffscreenContext();
   } catch (const std::exception& failure) {
     faults.push_back(fmt::format("the shaders cannot be compiled: {}", failure.what()));
+    compile = nullptr;
   }
-  ContentAudit::ProgramCheck compile;
-  if (compiler) compile = [&](const Material& material) { compiler->Compile(material); };
   for (std::string& fault : ContentAudit::Run(compile)) faults.push_back(std::move(fault));
   for (const std::string& fault : faults) Log::Error("{}", fault);
   return faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
