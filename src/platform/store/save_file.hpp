@@ -21,6 +21,8 @@ class SaveFile {
   Json::Members Load();
   /// Throws when the disk fails; it may be called again.
   void Write(const std::string& text);
+  /// See `ISaveFolder::Hold`. Throws when another game holds the folder now.
+  void Hold() { _folder->Hold(); }
 
  private:
   std::optional<Json::Members> TryLoad(const std::string& name);

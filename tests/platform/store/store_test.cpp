@@ -1,6 +1,7 @@
 #include "platform/store/store.hpp"
 
 #include "platform/store/saved_keys.hpp"
+#include "support/child_process.hpp"
 #include "support/game_test.hpp"
 
 namespace tresses {
@@ -34,6 +35,7 @@ class FaultyFolder final : public ISaveFolder {
   }
   void Rename(const std::string& from, const std::string& to) override { Next().Rename(from, to); }
   void Sync() override { Next().Sync(); }
+  void Hold() override { _real->Hold(); }
 
  private:
   ISaveFolder& Next() {
@@ -220,6 +222,50 @@ TEST_F(StoreTest, WithoutAWritableFolderTheGameGoesOn) {
 TEST_F(StoreTest, ASecondGameOnTheFolderIsRefused) {
   Restart();
   EXPECT_THROW(OpenSaveFolder(data.Path()), std::runtime_error);
+}
+
+TEST_F(StoreTest, AFolderDeletedWhileTheGameRunsIsMadeAgainAndKeptFromASecondGame) {
+  namespace fs = std::filesystem;
+  for (const bool putBack : {false, true}) {
+    SCOPED_TRACE(putBack ? "deleted and put back" : "deleted");
+    Restart(true);
+    Buy(1);
+    store->AwaitWritten();
+    const fs::path copy = data.Path().string() + ".copy";
+    fs::copy(data.Path(), copy);
+    fs::remove_all(data.Path());
+    if (putBack) fs::rename(copy, data.Path());
+    EXPECT_TRUE(Eventually([&] {
+      try {
+        OpenSaveFolder(data.Path());
+        return false;
+      } catch (const std::runtime_error&) {
+        return true;
+      }
+    })) << "a second game could start on it";
+    Buy(2);
+    store->AwaitWritten();
+    Restart();
+    EXPECT_EQ(Owned(), "2 for 2");
+    fs::remove_all(copy);
+  }
+  EXPECT_TRUE(log.warnings.empty());
+}
+
+TEST_F(StoreTest, AGameThatFindsAnotherOnItsFolderWritesNothingThere) {
+  Restart();  // writing in the frame, it looks at its folder only then
+  Buy(1);
+  std::filesystem::remove_all(data.Path());
+  // Before the game has seen the folder gone, another is started, makes it anew and saves.
+  std::unique_ptr<ISaveFolder> other = OpenSaveFolder(data.Path());
+  other->Write("save.json", R"({"gold": 50, "item": "50"})");
+  Buy(2);
+  Buy(3);
+  EXPECT_EQ(data.Read("save.json"), R"({"gold": 50, "item": "50"})");
+  EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("another game is running")));
+  other.reset();
+  for (int frame = 0; frame < 100; ++frame) store->Commit();
+  EXPECT_EQ(Json::Parse(data.Read("save.json"))["item"].Dump(), R"("3")") << "once alone, it saves again";
 }
 
 using StoreInGameTest = EngineTest;

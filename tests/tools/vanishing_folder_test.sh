@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The data folder deleted while the game runs is made again and saved into, and once it is back, deleted or put
+# back from a copy, no second game is let onto it: vanishing_folder_test.sh TRESSES_BOT
+set -euo pipefail
+bot=$1
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+data=$work/data
+
+"$bot" --stages 30 --fps 20 --data-dir "$data" >"$work/report" &
+game=$!
+# Waits until the game has saved, then takes the folder away: the second time, it puts a copy back.
+for putBack in no yes; do
+  until [[ -f $data/save.json ]]; do sleep 0.05; done
+  cp -r "$data" "$work/copy"
+  rm -rf "$data"
+  [[ $putBack == no ]] || mv "$work/copy" "$data"
+  rm -rf "$work/copy"
+  sleep 0.7
+  if second=$("$bot" --stages 1 --data-dir "$data" 2>&1) || [[ $second != *'another game is running'* ]]; then
+    printf 'a second game was let onto the folder (put back: %s):\n%s\n' "$putBack" "$second" >&2
+    exit 1
+  fi
+done
+wait $game
+stage=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["CurrentStage"])' "$data/save.json")
+((stage >= 30)) || { echo "the game saved up to stage $stage of 30" >&2; exit 1; }
