@@ -10,6 +10,8 @@ namespace tresses {
 namespace {
 
 constexpr int kBought = 1;
+/// The keys that the game does not name are those of the items bought for gold, each saved as 1.
+const SavedKeys::Others purchases{SavedKeys::Kind::Flag()};
 
 /// The item ids that the running audit has met, each with where it stands. Its queued checks own the map, so
 /// each audit starts afresh.

@@ -11,7 +11,7 @@ namespace tresses {
 
 struct TranslationPrefsStrings {
   static constexpr std::string_view kLanguage = "LANG";
-  static inline const SavedKeys::Known known{kLanguage};
+  static inline const SavedKeys::Known known{SavedKeys::Kind::Text(), {kLanguage}};
 };
 
 /// The interface's texts in the player's language.

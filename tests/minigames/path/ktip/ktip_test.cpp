@@ -32,7 +32,7 @@ class KTipTest : public PictureTest {
   /// Runs until the game is laid out. Only stage id 1 is the tutorial.
   void LayOut(std::string_view stage, int stageId = 0) {
     host.reset();
-    data.Write("save.json", fmt::format(R"({{"CurrentStage": {}}})", stageId));
+    WriteSave(fmt::format(R"({{"CurrentStage": {}}})", stageId));
     Patch("configs/stages.json", fmt::format(R"({{"stages": ["{}"]}})", stage));
     LaunchGame();
     host->Run(1);
@@ -265,7 +265,7 @@ TEST_F(KTipTest, TheFirstKTipsAfterTheTutorialRemindHowToPickAndHold) {
   ASSERT_NE(next, stages.end());
   EXPECT_GT((*next)->ktipFtueCount, 0);
 
-  data.Write("save.json", fmt::format(R"({{"CurrentStage": {}}})", next - stages.begin()));
+  WriteSave(fmt::format(R"({{"CurrentStage": {}}})", next - stages.begin()));
   LaunchGame();
   host->Run(1);
   Resolve<IStagesService>().StartCurrentStage();
