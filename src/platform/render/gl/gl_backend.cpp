@@ -91,6 +91,11 @@ void GlBackend::Prepare(const Material& material, bool skinned) {
   _passes->painter.ProgramFor(material, skinned);
 }
 
-RenderStats GlBackend::Stats() const { return _passes->painter.Stats(); }
+RenderStats GlBackend::Stats() const {
+  RenderStats stats = _passes->painter.Stats();
+  stats.bytesHeld += _passes->screenTarget.Bytes() + _passes->canvasPass.Bytes() +
+                     _passes->textureTargets.Sum([](const GlTarget& target) { return target.Bytes(); });
+  return stats;
+}
 
 }  // namespace tresses

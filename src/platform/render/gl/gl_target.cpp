@@ -27,6 +27,11 @@ void GlTarget::Allocate() {
     Fail("the GPU cannot draw a picture of {} by {}", _size.x, _size.y);
 }
 
+size_t GlTarget::Bytes() const {
+  const size_t colour = _format == EPixelFormat::R8 ? 1 : 4, depth = 4;  // 24 bits are kept in 32
+  return static_cast<size_t>(_size.x) * _size.y * (colour + depth) * (_multisampled ? 4 : 1);
+}
+
 void GlTarget::Resolve(GLuint framebuffer) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);

@@ -13,6 +13,8 @@ class GlTarget {
   /// Copies the picture, with its samples averaged, into `framebuffer`, which stays bound. That must have
   /// the same format; 0 is the window's.
   void Resolve(GLuint framebuffer);
+  /// What its colour and depth hold on the GPU, every sample counted.
+  size_t Bytes() const;
 
  private:
   void Allocate();

@@ -65,6 +65,8 @@ std::optional<Box> Atlas::PlaceOf(const Asset<Texture>& picture) {
   const bool suits = !image.bytes.empty() && image.format == EPixelFormat::Rgba8 &&
                      image.size.x * image.size.y <= kLargestPicture;
   const std::optional<Box> place = suits ? Add(image, kGutter, kPictureCeiling) : std::nullopt;
+  // The patches hold the pixels now; the picture reads its file again should the atlas be cleared.
+  if (place) picture->PutAwayPixels();
   _pictures.emplace(picture.Path(), place);
   return place;
 }
