@@ -29,7 +29,8 @@ class Record : public Object {
   /// Leaves the frame in which a scene finishes loading out of the slowest frame.
   void NoteSceneLoad() { _sceneLoadedThisFrame = true; }
   bool SceneLoadedThisFrame() const { return _sceneLoadedThisFrame; }
-  /// Pictures that read their files again in a frame, logic and drawing together.
+  /// Pictures that read their files again in a frame, logic and drawing together, after the GPU had let go
+  /// of them.
   void NoteReloads(uint64_t count, bool atSceneLoad) {
     if (!atSceneLoad) _reloadsInPlay += count;
   }

@@ -8,7 +8,7 @@ REGISTER_TYPE(RenderTexture);
 
 namespace {
 
-uint64_t reloads = 0;
+uint64_t reloads = 0, reloadsAfterLettingGo = 0;
 
 }  // namespace
 
@@ -23,6 +23,7 @@ const Image& Texture::Pixels() const {
   if (_image.bytes.empty() && IsFromFile() && _image.size.x > 0) {
     _image = BlameFile(_file, [&] { return Image::FromPng(Content::ReadFile(_file)); });
     ++reloads;
+    reloadsAfterLettingGo += std::exchange(_letGo, false);
   }
   return _image;
 }
@@ -32,6 +33,7 @@ void Texture::PutAwayPixels() const {
 }
 
 uint64_t Texture::Reloads() { return reloads; }
+uint64_t Texture::ReloadsAfterLettingGo() { return reloadsAfterLettingGo; }
 
 void Codec<Asset<Texture>>::Read(const Reader& reader, Asset<Texture>& value) {
   if (reader.Value().As<Json::Members>() || reader.Text().ends_with(".json")) {

@@ -41,13 +41,18 @@ class Texture : public Config {
   /// Frees a file's pixels once a copy of them is held elsewhere, on the GPU or in an atlas. Size and format
   /// stay. Pixels made in play are kept.
   void PutAwayPixels() const;
-  /// How many times, over the process, a picture has read its file again after putting its pixels away.
+  /// Notes that the GPU let go of its copy because no live object used the picture.
+  void NoteLetGo() const { _letGo = true; }
+  /// How many times, over the process, a picture has read its file again after putting its pixels away; and
+  /// of those, how many after the GPU let go of it.
   static uint64_t Reloads();
+  static uint64_t ReloadsAfterLettingGo();
 
  private:
   mutable Image _image;
   std::string _file;  ///< empty unless the pixels can be read again from it
   uint32_t _version = 1;
+  mutable bool _letGo = false;
 };
 DECLARE_CODEC(Asset<Texture>);
 

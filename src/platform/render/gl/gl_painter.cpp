@@ -55,8 +55,11 @@ void GlPainter::BeginFrame() {
   if (_round != Residency::Round()) {
     _round = Residency::Round();
     // What code made goes with its object; what files gave comes back from its asset when drawn again.
-    _textures.DropUnless<Texture>(
-        [](const Texture& texture) { return !texture.IsFromFile() || Residency::IsInUse(texture); });
+    _textures.DropUnless<Texture>([](const Texture& texture) {
+      if (!texture.IsFromFile() || Residency::IsInUse(texture)) return true;
+      texture.NoteLetGo();
+      return false;
+    });
     _meshes.DropUnless<Mesh>([](const Mesh& mesh) { return !mesh.IsFromFile() || Residency::IsInUse(mesh); });
   }
   _state.reset();
