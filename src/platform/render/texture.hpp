@@ -29,6 +29,7 @@ class Texture : public Config {
   /// Call it anew for each change: the call is what refreshes the copy on the GPU. The pixels are then the
   /// game's own, and are never put away.
   Image& Edit() {
+    Pixels();
     ++_version;
     _file.clear();
     return _image;

@@ -348,6 +348,7 @@ TEST_F(DrawingTest, WhatNoObjectUsesGivesUpItsCopiesAtASurveyAndComesBackTheSame
   std::tie(probe, square) = show();
   EXPECT_EQ(LoadAsset<Texture>("paint.png"), texture) << "the asset itself stays";
   EXPECT_TRUE(Picture().bytes == first.bytes);
+  EXPECT_TRUE(texture->Edit().bytes == paint.bytes) << "a change starts from the file's pixels";
 }
 
 TEST_F(DrawingTest, AFrameAllocatesNothing) {
