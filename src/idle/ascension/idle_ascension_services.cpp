@@ -1,4 +1,4 @@
-#include "flow/timer/timer.hpp"
+#include "core/timer/timer.hpp"
 #include "idle/ascension/i_idle_ascension_service.hpp"
 #include "idle/ascension/idle_ascension_config.hpp"
 #include "idle/interlude/i_idle_service.hpp"
@@ -21,7 +21,7 @@ class IdleAscensionService final : public IIdleAscensionService {
     _salonConfig = &salonConfig;
     _saveService = &saveService;
     completionService.OnSalonProgressCompleted.Add(
-        this, [this, &completionService] { Ascend(completionService.CompletedSalonIndex()); });
+        this, [this, completion = &completionService] { Ascend(completion->CompletedSalonIndex()); });
   }
 
   void OnSalonSelected(const std::string& salonId) override {
