@@ -3,6 +3,7 @@
 #include "platform/render/camera.hpp"
 #include "platform/render/light.hpp"
 #include "platform/render/mesh_renderer.hpp"
+#include "platform/render/residency.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "probe_model.hpp"
 #include "support/allocation_counter.hpp"
@@ -340,6 +341,50 @@ TEST_F(DrawingTest, CopiesOnTheGpuGoWithTheirAssets) {
   Picture();
   EXPECT_EQ(Backend().Stats().meshesHeld, before.meshesHeld);
   EXPECT_EQ(Backend().Stats().texturesHeld, before.texturesHeld);
+}
+
+TEST_F(DrawingTest, WhatNoObjectUsesGivesUpItsCopiesAtASurveyAndComesBackTheSameWhenDrawn) {
+  Image paint({2, 2});
+  for (size_t i = 0; i < paint.bytes.size(); i += 4) paint.bytes[i + 2] = paint.bytes[i + 3] = 255;
+  content.Write("paint.png", paint.ToPng());
+  WriteMaterial("painted", R"("defines": ["TEXTURED"], "properties": {"_MainTex": "paint.png"})");
+  Picture();
+  const RenderStats empty = Backend().Stats();
+  const auto show = [&] { return std::pair{&AddProbe(), &AddSquare("painted", {0, -0.5f, 0}).Owner()}; };
+  auto [probe, square] = show();
+  const Image first = Picture();
+  const RenderStats held = Backend().Stats();
+  EXPECT_THAT(first.At(32, 16), LooksLike(kBlue));
+  EXPECT_GT(held.bytesHeld, empty.bytesHeld);
+
+  // Once on the GPU, the file's pixels are read again only when asked for.
+  const Asset<Texture> texture = LoadAsset<Texture>("paint.png");
+  const uint64_t reloads = Texture::Reloads();
+  Picture();
+  EXPECT_EQ(Texture::Reloads(), reloads);
+  EXPECT_TRUE(texture->Pixels().bytes == paint.bytes);
+  EXPECT_EQ(Texture::Reloads(), reloads + 1);
+
+  probe->SetActive(false);
+  square->SetActive(false);
+  Residency::Survey();
+  Picture();
+  EXPECT_EQ(Backend().Stats().texturesHeld, held.texturesHeld) << "what is switched off is still in use";
+  EXPECT_EQ(Backend().Stats().meshesHeld, held.meshesHeld);
+
+  Destroy(*probe);
+  Destroy(*square);
+  host->Step();
+  Residency::Survey();
+  Picture();
+  EXPECT_EQ(Backend().Stats().texturesHeld, empty.texturesHeld);
+  EXPECT_EQ(Backend().Stats().meshesHeld, empty.meshesHeld);
+  EXPECT_EQ(Backend().Stats().bytesHeld, empty.bytesHeld);
+
+  std::tie(probe, square) = show();
+  EXPECT_EQ(LoadAsset<Texture>("paint.png"), texture) << "the asset itself stays";
+  EXPECT_TRUE(Picture().bytes == first.bytes);
+  EXPECT_TRUE(texture->Edit().bytes == paint.bytes) << "a change starts from the file's pixels";
 }
 
 TEST_F(DrawingTest, AFrameAllocatesNothing) {

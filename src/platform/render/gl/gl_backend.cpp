@@ -114,6 +114,8 @@ void GlBackend::Prepare(const Material& material, bool skinned) {
 RenderStats GlBackend::Stats() const {
   RenderStats stats = _passes->painter.Stats();
   stats.scenePixels = _passes->scenePixels;
+  stats.bytesHeld += _passes->screenTarget.Bytes() + _passes->canvasPass.Bytes() +
+                     _passes->textureTargets.Sum([](const GlTarget& target) { return target.Bytes(); });
   return stats;
 }
 

@@ -28,6 +28,12 @@ void GlTarget::Allocate() {
     Fail("the GPU cannot draw a picture of {} by {}", _size.x, _size.y);
 }
 
+size_t GlTarget::Bytes() const {
+  const size_t colour = _format == EPixelFormat::R8 ? 1 : 4, depth = 4;  // 24 bits are kept in 32
+  const size_t pixels = static_cast<size_t>(_size.x) * _size.y;
+  return pixels * (colour + depth) * (_multisampled ? 4 : 1) + (_averaged ? pixels * colour : 0);
+}
+
 void GlTarget::Resolve(GLuint framebuffer, glm::ivec2 size) {
   const bool stretched = size != _size;
   const GLuint source = stretched && _multisampled ? Averaged() : _framebuffer;

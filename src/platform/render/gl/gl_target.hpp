@@ -15,6 +15,8 @@ class GlTarget {
   /// Copies the picture, with its samples averaged and stretched over `size` pixels, into `framebuffer`,
   /// which stays bound with the viewport over all of it. That must have the same format; 0 is the window's.
   void Resolve(GLuint framebuffer, glm::ivec2 size);
+  /// What its colour and depth hold on the GPU, every sample counted, with the averaged copy for stretching.
+  size_t Bytes() const;
 
  private:
   void Allocate();
