@@ -1,7 +1,7 @@
 // Brings the program and the content, file by file, in the order of release.js: those of the launch and the first
 // stage before the game starts, the rest behind it. Each file is named after the hash of its bytes, so it is kept
 // for good, and a new release fetches only the files whose bytes changed.
-import {decode} from './codings.js';
+import {decode as decodeHere} from './codings.js';
 import {FILES} from './release.js';
 
 /** A download that brings nothing for this long has failed, though the browser would go on waiting. */
@@ -58,8 +58,40 @@ async function bring(file, onBytes) {
     if (bytes) return onBytes(file.size), bytes;
   }
   const bytes = await checked(file, await fetchBytes(file, onBytes));
-  await cache?.put(urlOf(file), new Response(bytes)).catch(() => {});
+  void cache?.put(urlOf(file), new Response(bytes)).catch(() => {});
   return bytes;
+}
+
+/** A picture takes the most decoding, which a few workers share. Elsewhere, and for the rest, it is done here. */
+const DECODERS = Math.min(4, navigator.hardwareConcurrency || 1);
+let decoders = null;
+let calls = 0;
+const waiting = new Map();
+
+function startDecoders() {
+  try {
+    return Array.from({length: DECODERS}, () => {
+      const worker = new Worker(new URL('decoder.js', import.meta.url), {type: 'module'});
+      worker.onmessage = ({data: {id, files, error}}) => {
+        const {resolve, reject} = waiting.get(id);
+        waiting.delete(id);
+        error ? reject(new Error(error)) : resolve(files);
+      };
+      return worker;
+    });
+  } catch {
+    return [];
+  }
+}
+
+function decode(file, bytes) {
+  decoders ??= file.coding === 'webp' ? startDecoders() : null;
+  if (file.coding !== 'webp' || !decoders?.length) return decodeHere(file, bytes);
+  const id = ++calls;
+  return new Promise((resolve, reject) => {
+    waiting.set(id, {resolve, reject});
+    decoders[id % decoders.length].postMessage({id, file, bytes}, [bytes.buffer]);
+  });
 }
 
 /** Runs `work` on each of `files`, AT_ONCE at a time, in their order. */
@@ -84,10 +116,15 @@ export class Download {
     const needed = FILES.filter(({part}) => part === 0);
     const total = needed.reduce((sum, {size}) => sum + size, 0);
     let received = 0;
+    // Decoding runs beside the downloads, which go on meanwhile.
+    const decoded = [];
     await eachAtOnce(needed, async (file) => {
       const bytes = await bring(file, (count) => onProgress((received += count) / total));
-      for (const [path, content] of await decode(file, bytes)) this.first.set(path, content);
+      const files = decode(file, bytes);
+      files.catch(() => {});  // Promise.all below hears of a failure; the browser need not report it meanwhile
+      decoded.push(files);
     });
+    for (const files of await Promise.all(decoded)) for (const [path, content] of files) this.first.set(path, content);
   }
 
   /** The files still to come, as [path, part]. */

@@ -11,7 +11,7 @@ import {gzipSync} from 'node:zlib';
 import {pack} from '../page/pack.js';
 import {encodeAll} from './codings.js';
 import {readTree} from './files.js';
-import {partsOfContent} from './order.js';
+import {isMusic, partsOfContent} from './order.js';
 
 const [program, font, output] = process.argv.slice(2);
 const web = fileURLToPath(new URL('..', import.meta.url));
@@ -49,8 +49,8 @@ async function contentFiles() {
                                        type: encoded[index].coding === 'webp' ? '.webp' : extname(path)})),
   ];
   for (const file of files) file.name = `files/${hashOf(file.bytes)}${file.type}`;
-  // Sorting keeps the order of the tree within a part.
-  return files.sort((a, b) => a.part - b.part);
+  // Sorting keeps the order of the tree within a part, but for music, which is wanted at once.
+  return files.sort((a, b) => a.part - b.part || isMusic(b.paths[0]) - isMusic(a.paths[0]));
 }
 
 function release(files) {

@@ -25,6 +25,9 @@ const STAGE_FILE_OF = (path) => path.startsWith('configs/stages/');
 /** Examples for authors, which play never reads. */
 const SAMPLES = 'samples/';
 
+/** The game plays music once it has come, so it need not hold up the launch: it comes first after it. */
+export const isMusic = (path) => path.startsWith('sounds/music/');
+
 const isText = (path) => /\.(json|glsl|csv)$/.test(path);
 
 function strings(value, found = [], key = '') {
@@ -134,5 +137,6 @@ export function partsOfContent(files) {
   // What no stage leads to is read by the code itself, or by every stage: it comes with the launch, to be safe.
   claim([...files.keys()], 0);
   for (const path of files.keys()) if (isText(path)) parts.set(path, 0);
+  for (const path of files.keys()) if (isMusic(path)) parts.set(path, Math.max(parts.get(path), 1));
   return parts;
 }

@@ -29,6 +29,7 @@ class Content : public Ambient<Content> {
   /// may.
   void Await(std::string path, int part) { _awaited[std::move(path)] = part; }
   void Arrive(const std::string& path) { _awaited.erase(path); }
+  static bool IsAwaited(std::string_view path) { return Get()._awaited.contains(path); }
   /// Whether some file of `part`, or of a part before it, has yet to come. The game asks before it begins a
   /// part.
   static bool Awaits(int part);
