@@ -1,5 +1,5 @@
-#include "app/frame_tick/player_loop.hpp"
 #include "app/launch/remote_config.hpp"
+#include "core/frame_tick/player_loop.hpp"
 #include "flow/camera/camera_installer.hpp"
 #include "flow/comparison/comparison_config.hpp"
 #include "flow/customers/customers_service.hpp"

@@ -1,4 +1,4 @@
-#include "app/frame_tick/player_loop.hpp"
+#include "core/frame_tick/player_loop.hpp"
 #include "flow/stars/stars_service.hpp"
 #include "platform/ui/ui.hpp"
 #include "support/screens_test.hpp"

@@ -1,4 +1,4 @@
-#include "app/frame_tick/player_loop.hpp"
+#include "core/frame_tick/player_loop.hpp"
 #include "idle/idle_test.hpp"
 #include "platform/render/mesh_renderer.hpp"
 

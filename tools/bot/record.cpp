@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include "core/timer/timer.hpp"
 #include "flow/comparison/comparison_service.hpp"
 #include "flow/customers/i_customers_service.hpp"
 #include "flow/feature_unlock/feature_unlock_service.hpp"
@@ -9,7 +10,6 @@
 #include "flow/gold/gold_service.hpp"
 #include "flow/stages/i_stages_service.hpp"
 #include "flow/stars/stars_service.hpp"
-#include "flow/timer/timer.hpp"
 #include "hair/tying/i_hair_tying_service.hpp"
 #include "idle/ascension/i_idle_ascension_service.hpp"
 #include "idle/interlude/i_idle_service.hpp"

@@ -1,4 +1,4 @@
-#include "app/frame_tick/player_loop.hpp"
+#include "core/frame_tick/player_loop.hpp"
 #include "flow/camera/camera_installer.hpp"
 #include "flow/camera/i_camera_service.hpp"
 #include "flow/gameplay_states/i_gameplay_states_service.hpp"

@@ -1,6 +1,6 @@
 #include "flow/comparison/comparison_service.hpp"
 
-#include "app/frame_tick/player_loop.hpp"
+#include "core/frame_tick/player_loop.hpp"
 #include "flow/comparison/comparison_config.hpp"
 #include "flow/customers/i_customers_service.hpp"
 #include "flow/gameplay_states/i_gameplay_states_service.hpp"

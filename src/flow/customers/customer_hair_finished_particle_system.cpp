@@ -1,5 +1,5 @@
+#include "core/timer/timer.hpp"
 #include "flow/customers/i_customers_service.hpp"
-#include "flow/timer/timer.hpp"
 #include "platform/render/particles/particle_system.hpp"
 
 namespace tresses {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame_tick/player_loop.hpp"
+#include "core/frame_tick/player_loop.hpp"
 #include "flow/customers/customers_config.hpp"
 #include "flow/customers/i_customers_service.hpp"
 

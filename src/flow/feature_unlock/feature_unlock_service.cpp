@@ -1,6 +1,6 @@
 #include "flow/feature_unlock/feature_unlock_service.hpp"
 
-#include "app/frame_tick/player_loop.hpp"
+#include "core/frame_tick/player_loop.hpp"
 #include "flow/comparison/comparison_service.hpp"
 #include "flow/feature_unlock/feature_unlock_config.hpp"
 #include "flow/stages/i_stages_service.hpp"

@@ -1,9 +1,9 @@
 #include "flow/gameplay_states/gameplay_states_service.hpp"
 
+#include "core/timer/timer.hpp"
 #include "flow/customers/i_customers_service.hpp"
 #include "flow/gameplay_states/mini_games.hpp"
 #include "flow/stages/i_stages_service.hpp"
-#include "flow/timer/timer.hpp"
 #include "hair/tying/i_hair_tying_service.hpp"
 
 namespace tresses {

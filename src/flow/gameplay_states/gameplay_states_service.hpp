@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/frame_tick/player_loop.hpp"
+#include "core/frame_tick/player_loop.hpp"
 #include "flow/gameplay_states/gameplay_states_config.hpp"
 #include "flow/gameplay_states/i_gameplay_states_service.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame_tick/player_loop.hpp"
+#include "core/frame_tick/player_loop.hpp"
 #include "flow/player_control/player_control_modules.hpp"
 
 namespace tresses {

@@ -1,5 +1,5 @@
+#include "core/timer/timer.hpp"
 #include "flow/requests/i_customer_requests_service.hpp"
-#include "flow/timer/timer.hpp"
 #include "platform/render/particles/particle_system.hpp"
 
 namespace tresses {

@@ -1,10 +1,10 @@
 #include <limits>
 
-#include "app/frame_tick/player_loop.hpp"
+#include "core/frame_tick/player_loop.hpp"
+#include "core/timer/timer.hpp"
 #include "flow/fade/fade_in_service.hpp"
 #include "flow/stages/i_stages_service.hpp"
 #include "flow/stages/stages_installer.hpp"
-#include "flow/timer/timer.hpp"
 #include "idle/interlude/i_idle_service.hpp"
 #include "platform/content/content.hpp"
 #include "platform/host/application.hpp"

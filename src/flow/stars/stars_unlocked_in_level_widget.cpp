@@ -1,7 +1,7 @@
+#include "core/timer/timer.hpp"
 #include "flow/comparison/comparison_service.hpp"
 #include "flow/stars/stars_config.hpp"
 #include "flow/stars/stars_service.hpp"
-#include "flow/timer/timer.hpp"
 #include "platform/content/id.hpp"
 #include "services/audio/audio_installer.hpp"
 #include "services/audio/i_sfx_service.hpp"

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <map>
 
+#include "core/timer/timer.hpp"
 #include "flow/gameplay_states/i_gameplay_states_service.hpp"
 #include "flow/stages/i_stages_service.hpp"
-#include "flow/timer/timer.hpp"
 #include "hair/model/i_hair_service.hpp"
 #include "hair/strands/i_strands_service.hpp"
 

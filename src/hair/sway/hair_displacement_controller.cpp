@@ -1,6 +1,6 @@
 #include "hair/sway/hair_displacement_controller.hpp"
 
-#include "flow/timer/timer.hpp"
+#include "core/timer/timer.hpp"
 #include "platform/render/mesh_renderer.hpp"
 
 namespace tresses {

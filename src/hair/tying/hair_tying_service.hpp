@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame_tick/player_loop.hpp"
+#include "core/frame_tick/player_loop.hpp"
 #include "hair/tying/hair_tying_views.hpp"
 #include "hair/tying/i_hair_tying_service.hpp"
 

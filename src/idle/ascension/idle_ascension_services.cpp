@@ -1,4 +1,4 @@
-#include "flow/timer/timer.hpp"
+#include "core/timer/timer.hpp"
 #include "idle/ascension/i_idle_ascension_service.hpp"
 #include "idle/ascension/idle_ascension_config.hpp"
 #include "idle/interlude/i_idle_service.hpp"

@@ -1,6 +1,6 @@
 #include "idle/clients/idle_clients_service.hpp"
 
-#include "app/frame_tick/player_loop.hpp"
+#include "core/frame_tick/player_loop.hpp"
 #include "idle/hairs/idle_hairs_service.hpp"
 #include "idle/interlude/i_idle_service.hpp"
 #include "idle/salons/i_idle_salon_spawn_service.hpp"

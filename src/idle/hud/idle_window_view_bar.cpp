@@ -1,4 +1,4 @@
-#include "flow/timer/timer.hpp"
+#include "core/timer/timer.hpp"
 #include "idle/hud/idle_window_view.hpp"
 #include "idle/upgrades/i_idle_salon_upgrades_service.hpp"
 #include "platform/content/id.hpp"

@@ -1,5 +1,5 @@
+#include "core/timer/timer.hpp"
 #include "flow/fade/fade_in_service.hpp"
-#include "flow/timer/timer.hpp"
 #include "idle/interlude/i_idle_service.hpp"
 #include "idle/salons/i_idle_salon_service.hpp"
 #include "idle/saves/idle_prefs_strings.hpp"

@@ -1,7 +1,7 @@
 #include "idle/upgrades/idle_upgrade_button_view.hpp"
 
+#include "core/timer/timer.hpp"
 #include "flow/gold/gold_service.hpp"
-#include "flow/timer/timer.hpp"
 #include "idle/upgrades/i_idle_salon_upgrades_service.hpp"
 #include "idle/upgrades/idle_salon_upgrade_window_view.hpp"
 #include "idle/upgrades/idle_salon_upgrades_config.hpp"

@@ -4,10 +4,10 @@
 #include <array>
 #include <set>
 
+#include "core/timer/timer.hpp"
 #include "flow/comparison/comparison_service.hpp"
 #include "flow/gameplay_states/i_gameplay_states_service.hpp"
 #include "flow/stages/i_stages_service.hpp"
-#include "flow/timer/timer.hpp"
 #include "platform/core/log.hpp"
 #include "platform/sdk/publisher_sdk.hpp"
 

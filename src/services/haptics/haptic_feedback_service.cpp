@@ -1,4 +1,4 @@
-#include "app/frame_tick/player_loop.hpp"
+#include "core/frame_tick/player_loop.hpp"
 #include "flow/gold/gold_service.hpp"
 #include "flow/stages/i_stages_service.hpp"
 #include "platform/host/application.hpp"

@@ -1,4 +1,4 @@
-#include "app/frame_tick/player_loop.hpp"
+#include "core/frame_tick/player_loop.hpp"
 #include "flow/stages/i_stages_service.hpp"
 #include "services/tutorial/tutorial_config.hpp"
 #include "services/tutorial/tutorial_views.hpp"

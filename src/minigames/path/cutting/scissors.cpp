@@ -1,6 +1,6 @@
 #include "minigames/path/cutting/scissors.hpp"
 
-#include "flow/timer/timer.hpp"
+#include "core/timer/timer.hpp"
 
 namespace tresses {
 namespace {

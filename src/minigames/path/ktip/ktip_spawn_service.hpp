@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame_tick/player_loop.hpp"
+#include "core/frame_tick/player_loop.hpp"
 #include "flow/customers/i_customers_service.hpp"
 #include "flow/stages/i_stages_service.hpp"
 #include "flow/tools/i_tools_service.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame_tick/player_loop.hpp"
+#include "core/frame_tick/player_loop.hpp"
 #include "flow/player_control/player_control_service.hpp"
 #include "flow/tools/i_tools_service.hpp"
 #include "minigames/path/extension/config/extension_config.hpp"

@@ -1,6 +1,6 @@
 #include "minigames/path/extension/window/choice_buttons.hpp"
 
-#include "flow/timer/timer.hpp"
+#include "core/timer/timer.hpp"
 #include "services/audio/i_sfx_service.hpp"
 
 namespace tresses {

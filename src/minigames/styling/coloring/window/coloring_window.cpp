@@ -1,9 +1,9 @@
 #include "minigames/styling/coloring/window/coloring_window.hpp"
 
+#include "core/timer/timer.hpp"
 #include "flow/requests/i_customer_requests_service.hpp"
 #include "flow/stages/i_stages_service.hpp"
 #include "flow/stars/stars_service.hpp"
-#include "flow/timer/timer.hpp"
 #include "minigames/styling/coloring/coloring_rules.hpp"
 #include "platform/scene/destroy_all.hpp"
 #include "platform/store/store.hpp"

@@ -1,6 +1,6 @@
-#include "flow/timer/timer.hpp"
+#include "core/timer/timer.hpp"
 
-#include "flow/timer/transform_utils.hpp"
+#include "core/timer/transform_utils.hpp"
 #include "support/game_test.hpp"
 
 namespace tresses {

@@ -1,4 +1,4 @@
-#include "app/frame_tick/player_loop.hpp"
+#include "core/frame_tick/player_loop.hpp"
 
 #include "support/game_test.hpp"
 

@@ -1,4 +1,4 @@
-#include "flow/timer/timer.hpp"
+#include "core/timer/timer.hpp"
 
 namespace tresses {
 namespace {
