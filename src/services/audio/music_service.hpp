@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame_tick/player_loop.hpp"
+#include "core/frame_tick/player_loop.hpp"
 #include "flow/stages/i_stages_service.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "services/audio/audio_installer.hpp"
