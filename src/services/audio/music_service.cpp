@@ -29,7 +29,7 @@ void MusicService::ToggleMusicEnabled() {
   OnMusicEnabledChanged.Raise();
 }
 
-void MusicService::SwitchTo(const Asset<AudioClip>& theme) {
+void MusicService::SwitchTo(Asset<AudioClip> theme) {
   _awaitedTheme = Content::IsAwaited(theme.Path()) ? theme : nullptr;
   if (_awaitedTheme) return;
   _source->clip = theme;
