@@ -152,7 +152,7 @@ TEST_F(AdornmentsTest, TheFirstHintPointsAtWhatTheFirstCustomerAsksFor) {
 }
 
 TEST_F(AdornmentsTest, AnAccessoryIsPaidForOnceAndOnlyWithGoldEnough) {
-  data.Write("save.json", R"({"Gold_Amount": 70})");
+  WriteSave(R"({"Gold_Amount": 70})");
   Begin("Accessory");
   TapNumber<AccessoryTabButtonView>(1);
   TapNumber<AccessoryButtonView>(2);
@@ -189,7 +189,7 @@ TEST_F(AdornmentsTest, PiecesWornInTheHairAreShownInHersAndTheRestAlone) {
 }
 
 TEST_F(AdornmentsTest, ACustomizationReplacesTheLastStaysOnAndIsKeptOnceBought) {
-  data.Write("save.json", R"({"Gold_Amount": 70})");
+  WriteSave(R"({"Gold_Amount": 70})");
   for (int launch = 0; launch < 2; ++launch) {
     Begin("Customization");
     TapNumber<CustomizationTypeView>(1);

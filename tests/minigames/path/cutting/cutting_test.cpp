@@ -227,7 +227,7 @@ TEST_F(CuttingTest, TheFirstStagesHintGoesWhileTheFingerIsDownAndComesBackWhenIt
 TEST_F(CuttingTest, TheHintHowToSteerLastsTheFirstRoundAndNoLonger) {
   // The V cut is the round's last cut; the round has twenty stages.
   for (const auto& [stageId, shown] : {std::pair{15, true}, {20, false}}) {
-    data.Write("save.json", fmt::format(R"({{"CurrentStage": {}}})", stageId));
+    WriteSave(fmt::format(R"({{"CurrentStage": {}}})", stageId));
     LaunchGame();
     ASSERT_TRUE(
         host->RunUntil([] { return static_cast<bool>(Resolve<IStagesService>().CurrentStage()); }, 10));
