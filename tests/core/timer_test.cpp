@@ -11,7 +11,7 @@ class TimerTest : public EngineTest {
   TimerTest() { host->frameSeconds = 0.25f; }
 
   /// Notes its name and the frame in which it runs.
-  Timer::Callback Note(std::string name) {
+  Timer::Callback Note(const std::string& name) {
     return [this, name] { trace += fmt::format("{}{} ", name, Time::Frame()); };
   }
   std::string After(int frames) {

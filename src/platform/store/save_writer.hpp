@@ -17,7 +17,7 @@ class SaveWriter {
  public:
   /// Room that each text's string is given at once: a save of the whole campaign is about 2 KB, and growing
   /// one later allocates in the frame that commits.
-  static constexpr size_t kSaveRoom = 8 * 1024;
+  static constexpr size_t kSaveRoom = size_t{8} * 1024;
 
   SaveWriter(SaveFile& file, bool inBackground);
   /// Writes what is waiting first.
