@@ -49,7 +49,8 @@ TEST_F(LaunchTest, ResolvesTheFlagsOnceAndThenSwapsTheStartupSceneForTheGame) {
       {R"({"remoteFetchDelay": 4.5})", "{}", "false at 4.0;", "011", 3},
       {R"({"remoteFetchDelay": 0})", R"({"overrideTestGroup": "1;true"})", "false at 0.0;", "101", 0},
       {"{}", R"({"overrideTestGroup": ";1;0;1"})", "false at 0.0;", "010", 0},
-      {"{}", R"({"overrideTestGroup": 1})", "true at 0.0;", "111", 2},
+      // Not a text: the save is set aside, and the flags are resolved as though there were none.
+      {"{}", R"({"overrideTestGroup": 1})", "true at 0.0;", "111", 3},
   };
   for (const Case& expected : cases) {
     SCOPED_TRACE(std::string(expected.sdk) + expected.save);
@@ -57,7 +58,7 @@ TEST_F(LaunchTest, ResolvesTheFlagsOnceAndThenSwapsTheStartupSceneForTheGame) {
     signals.clear();
     log.warnings.clear();
     Patch("configs/sdk.json", expected.sdk);
-    data.Write("save.json", expected.save);
+    WriteSave(expected.save);
 
     LaunchGame();
     EXPECT_TRUE(Scenes::IsLoaded("Core"));
@@ -105,7 +106,7 @@ TEST_F(LaunchTest, AMissingFlagAssetIsLoggedAndTheGameStillStarts) {
   for (const char* save : {"{}", R"({"overrideTestGroup": "1"})"}) {
     host.reset();
     log.infos.clear();
-    data.Write("save.json", save);
+    WriteSave(save);
     LaunchGame();
     EXPECT_THAT(log.infos, Contains(StartsWith("RemoteConfig: Remote Config File is missing."))) << save;
   }

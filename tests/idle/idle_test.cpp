@@ -17,7 +17,7 @@ void IdleTest::Enter(int stageId, int gold, Json::Members more) {
   host.reset();
   more.emplace_back(StagesPrefsStrings::CURRENT_STAGE, stageId);
   more.emplace_back(GoldPrefsStrings::GOLD_AMOUNT, gold);
-  data.Write("save.json", Json(more).Dump());
+  WriteSave(Json(more).Dump());
   Relaunch();
 }
 

@@ -43,6 +43,32 @@ TEST_F(InterludeTest, ANewPlayerIsLedFromTheGreetingBackToTheChair) {
   EXPECT_FALSE(Idle().IsPlaying()) << "an interlude that was ended stays ended after a restart";
 }
 
+TEST_F(InterludeTest, TheFirstInterludeInALaterSalonStillEndsWithTheWayOut) {
+  // A save whose stage id was lost replays the first interlude in the salon that it has reached, whose spots
+  // have no part in the greeting.
+  for (const int lastUnlocked : {1, 2}) {
+    SCOPED_TRACE(lastUnlocked);
+    std::string records;
+    int index = 0;
+    for (const std::string_view salon : {"Paris", "NewYork", "Miami"}) {
+      records += fmt::format(R"({}{{"salonID":"{}","isUnlocked":{}}})", index == 0 ? "" : ",", salon,
+                             index <= lastUnlocked);
+      ++index;
+    }
+    Enter(1, 0, {{"idle_save_data", fmt::format(R"({{"salonData":[{}]}})", records)}});
+    EXPECT_EQ(Salons().CurrentSalonIndex(), lastUnlocked);
+    SecondsUntil([&] {
+      if (IsOpen("IdleDialogue")) host->Tap({270, 140});
+      if (CanTap("Idle/Naming/Dialog/Names/RosyLocks")) Tap("Idle/Naming/Dialog/Names/RosyLocks");
+      return CanTap(kNextCustomer);
+    });
+    EXPECT_FALSE(Upgrades().IsOnboarding());
+    Tap(kNextCustomer);
+    host->Step();
+    EXPECT_TRUE(IsOpen("MainMenu") && !Idle().IsPlaying());
+  }
+}
+
 TEST_F(InterludeTest, TheFirstWindowLetsAPlayerWithoutGoldGo) {
   Enter(1, 0);
   PlayToTheEnd(0);

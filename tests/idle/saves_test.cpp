@@ -52,7 +52,7 @@ TEST_F(IdleSavesTest, AnInterludeCanBeFinishedFromEverySaveThatItCommits) {
     for (const std::string& save : saves) {
       SCOPED_TRACE(save);
       host.reset();
-      data.Write("save.json", save);
+      WriteSave(save);
       Relaunch();
       Finish(play.purchasesAfter);
       EXPECT_EQ(Wealth(), 100);
@@ -126,17 +126,42 @@ TEST_F(IdleSavesTest, UnknownIndicesAndDecorationsFallBackToTheDefault) {
       << "the spots of a salon that was never placed have no records";
 }
 
-TEST_F(IdleSavesTest, DamagedDocumentsAreKeptAndTheUnlocksRebuilt) {
-  Enter(5, 0,
-        {{"idle_save_data", "{\"salonData\":["},
-         {"IdleSalonUpgrades", "[3]"},
-         {"idle_save_data.damaged-1", "older"},
-         {"IdleSalonCompletedParis", 1}});
+TEST_F(IdleSavesTest, ASpoiledDocumentIsTakenFromTheBackupWithEveryPurchaseItRecords) {
+  Enter(5, 100);
+  TapSpot("styling");
+  TapDecoration(1);
+  const std::string bought = Store::GetString("IdleSalonUpgrades");
+  Resolve<IGoldService>().AddGold(1);  // a later save, so that the backup holds the purchase too
+  host->Step();
+  host.reset();
+  for (const char* spoil :
+       {R"({"salonData": []})", "[]", R"("{\"salonData\":7}")", R"("{\"salonData\":[")"}) {
+    SCOPED_TRACE(spoil);
+    Json save = Json::Parse(data.Read("save.json"));
+    save["IdleSalonUpgrades"] = Json::Parse(spoil);
+    data.Write("save.json", save.Dump());
+    Relaunch();
+    EXPECT_EQ(Store::GetString("IdleSalonUpgrades"), bought);
+    EXPECT_EQ(Upgrades().GetSalonProgress("Paris").x, 1);
+    host.reset();
+  }
+}
+
+TEST_F(IdleSavesTest, DamagedDocumentsWithoutABackupAreKeptAsideAndTheUnlocksRebuilt) {
+  const std::string damaged = Json(Json::Members{{"CurrentStage", 5},
+                                                 {"idle_save_data", "{\"salonData\":["},
+                                                 {"IdleSalonUpgrades", "[3]"},
+                                                 {"idle_save_data.damaged-1", "older"},
+                                                 {"IdleSalonCompletedParis", 1},
+                                                 {"curr_salon_id", 1}})
+                                  .Dump();
+  WriteSave(damaged);
+  Relaunch();
   EXPECT_EQ(Store::GetString("idle_save_data.damaged-1"), "older");
-  EXPECT_EQ(Store::GetString("idle_save_data.damaged-2"), "{\"salonData\":[");
-  EXPECT_EQ(Store::GetString("IdleSalonUpgrades.damaged-1"), "[3]");
-  EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("is damaged")).Times(2));
+  EXPECT_EQ(data.Read("save.json.damaged-1"), damaged);
+  EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("set aside")).Times(1));
   EXPECT_EQ(Salons().CurrentSalonIndex(), 1);
+  EXPECT_TRUE(Unlocks().IsSalonUnlocked(1));
   EXPECT_FALSE(Unlocks().IsSalonUnlocked(2));
 }
 

@@ -17,7 +17,7 @@ namespace {
 class FeedbackTest : public ListeningTest {
  protected:
   void LaunchWithoutMusic() {
-    data.Write("save.json", R"({"CurrentStage": 2, "MusicEnabled": 0})");
+    WriteSave(R"({"CurrentStage": 2, "MusicEnabled": 0})");
     LaunchVisit();
   }
 

@@ -27,6 +27,11 @@ void GameTest::LaunchGame() {
     Fail("the launch did not reach the salon");
 }
 
+void GameTest::WriteSave(std::string_view json) const {
+  data.Write("save.json", json);
+  std::filesystem::remove(data.Path() / "save.json.bak");
+}
+
 void GameTest::Patch(std::string_view path, std::string_view changes) {
   std::string text = content.Read(path);
   if (text.empty()) {

@@ -31,6 +31,8 @@ class GameTest : public testing::Test {
   /// Starts a new engine and runs the launch until the salon is there.
   void LaunchGame();
 
+  /// For the next engine: a save that `json` holds, with no backup beside it.
+  void WriteSave(std::string_view json) const;
   /// Lays `changes` over the content file at `path`, for the next engine.
   void Patch(std::string_view path, std::string_view changes);
   /// Makes a copy of the template that `json` describes.

@@ -17,7 +17,7 @@ constexpr float kPatience = 30;
 
 void VisitTest::SaveStageId(int stageId) {
   host.reset();
-  data.Write("save.json", fmt::format(R"({{"{}": {}}})", StagesPrefsStrings::CURRENT_STAGE, stageId));
+  WriteSave(fmt::format(R"({{"{}": {}}})", StagesPrefsStrings::CURRENT_STAGE, stageId));
 }
 
 void VisitTest::PatchStage(size_t index, std::string_view changes) {

@@ -15,6 +15,7 @@ class GoldService final : public IGoldService {
  public:
   void Construct(GoldConfig& config, IStagesService& stagesService, IComparisonService& comparisonService) {
     _config = &config;
+    _stagesService = &stagesService;
     _goldAmount = Store::GetInt(GoldPrefsStrings::GOLD_AMOUNT, config.startingGold);
     stagesService.OnStageSpawned.Add(this, [this] { _goldEarnedOnStage = 0; });
     comparisonService.OnCashFlowFinished.Add(this, &GoldService::AwardStage);
@@ -46,10 +47,13 @@ class GoldService final : public IGoldService {
   void AwardStage(int stars) {
     _goldEarnedOnStage = _config->RewardFor(stars);
     AddGold(_goldEarnedOnStage);
+    // In the same frame as the gold, so that both are saved together.
+    _stagesService->MarkCurrentStagePaid();
     OnGoldEarned.Raise(_goldEarnedOnStage);
   }
 
   const GoldConfig* _config = nullptr;
+  IStagesService* _stagesService = nullptr;
   int _goldAmount = 0;
   int _goldEarnedOnStage = 0;
 };

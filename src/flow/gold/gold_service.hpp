@@ -19,7 +19,7 @@ struct GoldConfig : Config {
 
 struct GoldPrefsStrings {
   static constexpr std::string_view GOLD_AMOUNT = "Gold_Amount";
-  static inline const SavedKeys::Known known{GOLD_AMOUNT};
+  static inline const SavedKeys::Known known{SavedKeys::Kind::Int(), {GOLD_AMOUNT}};
 };
 
 /// The game's only currency. Every change is saved at once; the balance stops at the limits of an int.

@@ -8,7 +8,12 @@ namespace tresses {
 
 struct StagesPrefsStrings {
   static constexpr std::string_view CURRENT_STAGE = "CurrentStage";
-  static inline const SavedKeys::Known known{CURRENT_STAGE};
+  /// The id of the stage whose result was paid last, or -1 while a replay of it is played. The pay comes some
+  /// seconds before the id moves on: a game that starts while this equals the current id goes on with the
+  /// next.
+  static constexpr std::string_view PAID_STAGE = "LastPaidStage";
+  static inline const SavedKeys::Known stage{SavedKeys::Kind::Int(0), {CURRENT_STAGE}};
+  static inline const SavedKeys::Known paid{SavedKeys::Kind::Int(-1), {PAID_STAGE}};
 };
 
 /// The sequence of stages. Its events carry the stage id, which counts from 0 and only grows.
@@ -41,6 +46,9 @@ class IStagesService : public Service {
   /// Spawns and starts the same stage again. Ignored until that replay has finished.
   virtual void RestartPreviousStage() = 0;
   virtual void IncrementCurrentStageId() = 0;
+  /// The current stage's result is paid. Saved with the pay, so that a game ended before the id moves on
+  /// neither loses the pay nor plays the stage to be paid again.
+  virtual void MarkCurrentStagePaid() = 0;
   /// Whether every stage of the set has been played.
   virtual bool HasGameLooped() const = 0;
 };

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kFrameRate = 60;
 constexpr int kRateUsStageId = 4;
+constexpr int kNoStage = -1;
 /// Seconds for which the curtain shows before the interlude starts behind it.
 constexpr float kIdleStartDelay = 1;
 
@@ -79,15 +80,19 @@ class StagesService final : public IStagesService {
   void RestartPreviousStage() override {
     if (_stageRestarted) return;
     _stageRestarted = true;
+    // The replay is paid anew, so a game that ends during it plays it again.
+    Store::SetInt(StagesPrefsStrings::PAID_STAGE, kNoStage);
     SpawnCurrentStage();
     // A stage that started itself as it was spawned is not started a second time.
     if (!StartsWhenSpawned()) StartCurrentStage();
   }
 
   void IncrementCurrentStageId() override {
-    if (_currentStageId < std::numeric_limits<int>::max()) ++_currentStageId;
+    _currentStageId = Next(_currentStageId);
     Store::SetInt(StagesPrefsStrings::CURRENT_STAGE, _currentStageId);
   }
+
+  void MarkCurrentStagePaid() override { Store::SetInt(StagesPrefsStrings::PAID_STAGE, _currentStageId); }
 
   bool HasGameLooped() const override {
     Log::Info("CurrentStageID {}%Count {}", _currentStageId, StageCount());
@@ -95,6 +100,16 @@ class StagesService final : public IStagesService {
   }
 
  private:
+  static int Next(int stageId) { return stageId < std::numeric_limits<int>::max() ? stageId + 1 : stageId; }
+
+  /// The saved stage, or the next once the saved one has been paid.
+  static int SavedStageId() {
+    const int saved = std::max(Store::GetInt(StagesPrefsStrings::CURRENT_STAGE), 0);
+    if (Store::FindInt(StagesPrefsStrings::PAID_STAGE) != saved) return saved;
+    Store::SetInt(StagesPrefsStrings::CURRENT_STAGE, Next(saved));
+    return Next(saved);
+  }
+
   int StageCount() const { return static_cast<int>(_stagesSet->stages.size()); }
   bool StartsWhenSpawned() const { return _stagesSet->autostartFirstStage && _currentStageId == 0; }
 
@@ -130,7 +145,7 @@ class StagesService final : public IStagesService {
 
   Asset<StageConfig> _currentStage;
   /// Read here, because services in a circle with this one may ask for it before `Construct` has run.
-  int _currentStageId = std::max(Store::GetInt(StagesPrefsStrings::CURRENT_STAGE), 0);
+  int _currentStageId = SavedStageId();
   bool _stageRestarted = false;
 };
 

@@ -13,7 +13,7 @@ inline constexpr int kMaxStars = 3;
 
 struct StarsPrefs {
   static constexpr std::string_view StarsAmount = "STARS_AMOUNT";
-  static inline const SavedKeys::Known known{StarsAmount};
+  static inline const SavedKeys::Known known{SavedKeys::Kind::Int(), {StarsAmount}};
 };
 
 /// Rates the current stage, and keeps a saved total to which the ratings do not add.

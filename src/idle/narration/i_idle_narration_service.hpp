@@ -15,7 +15,8 @@ class IIdleNarrationService : public Service {
   Event<> OnDialogueStarted;
   /// Its next line is due.
   Event<> OnDialogueProgressed;
-  /// With how many dialogues of this interlude have ended now.
+  /// With how many dialogues of this interlude have ended now. Unless a listener holds the list, its next
+  /// dialogue starts right after.
   Event<int> OnDialogueEnded;
   /// A single dialogue has ended, or the last of the list.
   Event<> OnAllDialogueEnded;
@@ -31,6 +32,9 @@ class IIdleNarrationService : public Service {
 
   /// Starts the stage's next dialogue, unless its narration is over.
   virtual void CheckForDialogue() = 0;
+  /// Called from `OnDialogueEnded` by a listener that has the player do something first, and then calls
+  /// `CheckForDialogue` itself. So the list waits only where something will take it on.
+  virtual void HoldDialogueList() = 0;
   /// The whole line has been shown, so the next press goes on.
   virtual void AllowDialogueContinue() = 0;
   /// The end of a single dialogue is also the end of the stage's narration.

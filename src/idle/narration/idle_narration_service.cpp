@@ -47,6 +47,7 @@ class IdleNarrationService final : public IIdleNarrationService {
   const IdleDialogueConfigList* CurrentDialogueList() const override { return _currentDialogueList; }
   int CurrentDialogueIndex() const override { return _currentDialogueIndex; }
   void AllowDialogueContinue() override { _canContinue = true; }
+  void HoldDialogueList() override { _held = true; }
   bool CheckIfDialogueExistInStage() const override { return ListOfStage() != nullptr; }
 
   void CheckForDialogue() override {
@@ -84,7 +85,8 @@ class IdleNarrationService final : public IIdleNarrationService {
   void AnnounceLine(int step, Event<>& due) {
     _dialogueStep = step;
     _canContinue = false;
-    Timer::Delay(_currentDialogue->lines[step].delay, _lineWait.emplace(), [&due] { due.Raise(); });
+    Timer::Delay(_currentDialogue->lines[step].delay, _lineWait.emplace(),
+                 [event = &due] { event->Raise(); });
   }
 
   void Advance() {
@@ -101,13 +103,18 @@ class IdleNarrationService final : public IIdleNarrationService {
     _canContinue = false;
     ++_currentDialogueIndex;
     Log::Info("currentDialogue {}", _currentDialogueIndex);
+    _held = false;
     OnDialogueEnded.Raise(_currentDialogueIndex);
-    if (_isSingleDialogue || !_currentDialogueList ||
-        _currentDialogueIndex >= _currentDialogueList->Count()) {
+    const bool listGoesOn =
+        !_isSingleDialogue && _currentDialogueList && _currentDialogueIndex < _currentDialogueList->Count();
+    if (!listGoesOn) {
       OnAllDialogueEnded.Raise();
       Store::SetInt(IdlePrefsStrings::LastFinishedNarrationOnStage, _stagesService->CurrentStageId());
     }
     _currentDialogue = nullptr;
+    // Whatever the save made of the salons, a list that nothing will take on must not end the interlude in
+    // silence, with no way out.
+    if (listGoesOn && !_held) CheckForDialogue();
   }
 
   /// The player may leave while a line is still due, and the narrator must not follow to the chair.
@@ -142,6 +149,7 @@ class IdleNarrationService final : public IIdleNarrationService {
   int _currentDialogueIndex = 0;
   bool _canContinue = false;
   bool _isSingleDialogue = false;
+  bool _held = false;  ///< by a listener of the dialogue that ended last
   /// These own delayed calls, which are dropped when their owner is reset or replaced.
   std::optional<Object> _lineWait, _cameraMove;
 };

@@ -7,6 +7,8 @@
 namespace tresses {
 namespace {
 
+const KnownDocument<IdleSalonSaveDataList> known{IdleSalonPrefsStrings::IDLE_SAVEDATA};
+
 class IdleSalonSaveService final : public IIdleSalonSaveService {
  public:
   void Construct(IdleSalonConfig& config, IIdleSalonService& salonService) {

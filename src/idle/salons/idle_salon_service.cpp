@@ -137,6 +137,7 @@ class IdleSalonService final : public IIdleSalonService {
 
   void OfferNaming() {
     if (_salonNameIndex == kNoName && _stagesService->CurrentStageId() == _config->nameSalonOnStage) {
+      _narrationService->HoldDialogueList();  // the new sign takes it on
       StartSalonNameChange();
     }
   }

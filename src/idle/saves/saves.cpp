@@ -1,6 +1,5 @@
 #include "idle/saves/idle_prefs_strings.hpp"
-#include "idle/saves/saved_document.hpp"
-#include "platform/core/log.hpp"
+#include "platform/store/store.hpp"
 
 namespace tresses {
 namespace {
@@ -20,15 +19,5 @@ bool IdleSalonCompletion::IsStored(std::string_view salonId) {
 }
 
 void IdleSalonCompletion::Save(std::string_view salonId) { Store::SetInt(CompletionKey(salonId), 1); }
-
-void SetDamagedDocumentAside(std::string_view key, std::string_view reason) {
-  std::string sideKey;
-  for (int number = 1; sideKey.empty() || Store::HasKey(sideKey); ++number) {
-    sideKey = fmt::format("{}.damaged-{}", key, number);
-  }
-  Store::SetString(sideKey, Store::GetString(key));
-  Store::DeleteKey(key);
-  Log::Warning("the saved \"{}\" is damaged and was kept as \"{}\": {}", key, sideKey, reason);
-}
 
 }  // namespace tresses

@@ -3,6 +3,7 @@
 #include "flow/gold/gold_service.hpp"
 #include "flow/stages/i_stages_service.hpp"
 #include "idle/narration/i_idle_narration_service.hpp"
+#include "idle/salons/i_idle_salon_service.hpp"
 #include "idle/salons/idle_salon_config.hpp"
 #include "idle/upgrades/i_idle_salon_upgrades_service.hpp"
 #include "idle/upgrades/idle_salon_upgrades_config.hpp"
@@ -44,8 +45,9 @@ REGISTER_TYPE(IdleSalonUpgradeView);
 
 void IdleSalonUpgradeSpot::Construct(IIdleSalonUpgradesService& upgradesService,
                                      IStagesService& stagesService, IIdleNarrationService& narrationService,
-                                     IGoldService& goldService) {
+                                     IGoldService& goldService, IIdleSalonService& salonService) {
   _upgradesService = &upgradesService;
+  _salonService = &salonService;
   _stagesService = &stagesService;
   _narrationService = &narrationService;
   _goldService = &goldService;
@@ -104,6 +106,11 @@ void IdleSalonUpgradeSpot::SetShown(bool shown) {
 
 void IdleSalonUpgradeSpot::RevealAfterDialogue(int dialogueId) {
   if (dialogueId != onBoardDialogueID) return;
+  // A neighbour's spot is out of sight, and a game whose save has moved on may be in any salon.
+  const IdleSalonUpgradeView* set = Owner().GetInParents<IdleSalonUpgradeView>();
+  if (!set || !_salonService->CurrentSalon() || set->salonId != _salonService->CurrentSalon()->salonId)
+    return;
+  _narrationService->HoldDialogueList();  // the window takes it on when it closes
   SetShown(true);
   if (ftue) ftue->SetActive(true);
   _upgradesService->SetOnboarding(true);

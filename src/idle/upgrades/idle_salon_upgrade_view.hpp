@@ -10,6 +10,7 @@ namespace tresses {
 
 class IGoldService;
 class IIdleNarrationService;
+class IIdleSalonService;
 class IIdleSalonUpgradesService;
 class IStagesService;
 struct IdleSalonData;
@@ -36,7 +37,8 @@ class IdleSalonUpgradeSpot final : public Component {
   Optional<Ref<SceneObject>> ftue;
   /// Hides the spot up to and including the stage `onBoardStageID`.
   bool isOnboarded = false;
-  /// In that stage the end of the dialogue `onBoardDialogueID`, counted from 1, reveals it.
+  /// In that stage the end of the dialogue `onBoardDialogueID`, counted from 1, reveals it, when its salon is
+  /// the one looked at.
   int onBoardStageID = 0, onBoardDialogueID = 0;
   /// Its key in saves, within its salon.
   std::string uniqueId;
@@ -45,7 +47,8 @@ class IdleSalonUpgradeSpot final : public Component {
   Asset<CameraStateConfig> cameraConfig;
 
   void Construct(IIdleSalonUpgradesService& upgradesService, IStagesService& stagesService,
-                 IIdleNarrationService& narrationService, IGoldService& goldService);
+                 IIdleNarrationService& narrationService, IGoldService& goldService,
+                 IIdleSalonService& salonService);
   void Check(const Checker& check) const override;
 
   /// Shows the marker after that time, unless the spot is still held back.
@@ -75,6 +78,7 @@ class IdleSalonUpgradeSpot final : public Component {
   IStagesService* _stagesService = nullptr;
   IIdleNarrationService* _narrationService = nullptr;
   IGoldService* _goldService = nullptr;
+  IIdleSalonService* _salonService = nullptr;
   Ref<SceneObject> _upgradableView;
   Ref<Collider> _colliderAttached;
   Ref<SceneObject> _spriteTransform;

@@ -6,6 +6,8 @@
 namespace tresses {
 namespace {
 
+const KnownDocument<IdleUpgradesSaveData> known{IIdleUpgradesSaveService::SaveStringKey};
+
 class IdleUpgradesSaveService final : public IIdleUpgradesSaveService {
  public:
   /// Loads at once, for a question about a salon would otherwise save an empty document over the stored one.

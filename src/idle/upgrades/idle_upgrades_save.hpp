@@ -55,7 +55,7 @@ struct IdleUpgradesSaveConfig : Config {
 class IIdleUpgradesSaveService : public Service {
  public:
   static constexpr std::string_view SaveStringKey = "IdleSalonUpgrades";
-  static inline const SavedKeys::Known known{SaveStringKey};
+  // Made known where its document is read.
 
   Event<> OnDataInitialized;
   Event<> OnDataSaved;

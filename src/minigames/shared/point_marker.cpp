@@ -2,6 +2,7 @@
 
 #include "platform/core/time.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/tween/tween.hpp"
 
 namespace tresses {
 namespace {
@@ -46,12 +47,14 @@ void PointMarker::Reopen() {
   _spriteTransform->SetLocalScale(_startingScale);
 }
 
+void PointMarker::FadeAway(float seconds) { TweenField(*this, &PointMarker::_leaving, 0, seconds); }
+
 void PointMarker::OnFrame() {
   if (isFinished && Fades()) {
     _fadeTimer -= Time::Delta();
     _opacity = Approach(_opacity, _fadeTimer > 0 ? 1 : kFadeAmount, kFadeSpeed);
   }
-  _spriteRenderer->color = kWhite.WithAlpha(_opacity * FacingOpacity(*_spriteTransform));
+  _spriteRenderer->color = kWhite.WithAlpha(_opacity * _leaving * FacingOpacity(*_spriteTransform));
   const Vec3 scale = isFinished ? _finishedScale : _startingScale;
   _spriteTransform->SetLocalScale(Approach(_spriteTransform->LocalScale(), scale, kScaleSpeed));
 }

@@ -10,6 +10,8 @@ REGISTER_TYPE(BoxCollider);
 REGISTER_TYPE(BoxCollider2D);
 
 void Collider::OnEnabled() {
+  // Switched off, it may have been carried anywhere: its sweep starts again where it stands.
+  _sweptFrom.reset();
   Roster<Collider>::Join(*this);
   // Now, rather than in the next fixed step, which may come in a frame that makes nothing.
   Physics::Get().MakeRoom(Roster<Collider>::Room());

@@ -27,12 +27,19 @@ class Collider : public Component {
   /// Colliders meet only those of their own kind, and a mesh meets none.
   enum class EKind { Solid, Flat, Mesh };
   virtual EKind Kind() const { return EKind::Solid; }
+  /// Whether its triggers also count what lay on its way since the last fixed step.
+  virtual bool Sweeps() const { return false; }
 
   REFLECT(Collider, isTrigger)
 
  private:
+  friend class Physics;
+
   void OnEnabled() override;
   void OnDisabled() override;
+
+  /// Where the last fixed step found one that sweeps; none until then.
+  std::optional<Vec3> _sweptFrom;
 };
 
 /// Grows with the largest axis of its object's scale.
@@ -40,11 +47,15 @@ class SphereCollider final : public Collider {
  public:
   Vec3 center = kZero;
   float radius = 0.5f;
+  /// For one that is moved a long way in a frame, as a tool is when frames are slow: it meets all that it
+  /// passed over since the last fixed step, and not only what it touches where it stands.
+  bool sweeps = false;
 
   Solid WorldSolid() const override;
+  bool Sweeps() const override { return sweeps; }
   void Check(const Checker& check) const override;
 
-  REFLECT_DERIVED(SphereCollider, Collider, center, radius)
+  REFLECT_DERIVED(SphereCollider, Collider, center, radius, sweeps)
 };
 
 class BoxCollider final : public Collider {

@@ -57,20 +57,36 @@ void Physics::FindOverlaps() {
   Roster<Collider>::ForEach([&](Collider& collider) {
     if (collider.Kind() == Collider::EKind::Mesh) return;
     const Solid solid = collider.WorldSolid();
-    _placed.push_back({&collider, solid, solid.Reach()});
+    Vec3 from = solid.center;
+    if (collider.Sweeps()) from = std::exchange(collider._sweptFrom, solid.center).value_or(solid.center);
+    _placed.push_back({&collider, solid, from, (from + solid.center) / 2.0f,
+                       solid.Reach() + glm::distance(from, solid.center) / 2});
   });
 
   _overlaps.clear();
   for (auto a = _placed.begin(); a != _placed.end(); ++a) {
     for (auto b = a + 1; b != _placed.end(); ++b) {
       const float reach = a->reach + b->reach;
-      if (SqrLength(a->solid.center - b->solid.center) > reach * reach) continue;
+      if (SqrLength(a->middle - b->middle) > reach * reach) continue;
       const Collider &first = *a->collider, &second = *b->collider;
       const bool canMeet = (first.isTrigger || second.isTrigger) && first.Kind() == second.Kind() &&
                            &first.Owner() != &second.Owner();
-      if (canMeet && Overlap(a->solid, b->solid)) _overlaps.emplace_back(a->collider, b->collider);
+      if (canMeet && Meet(*a, *b)) _overlaps.emplace_back(a->collider, b->collider);
     }
   }
+}
+
+bool Physics::Meet(const Placed& a, const Placed& b) {
+  if (Overlap(a.solid, b.solid)) return true;
+  // A sphere that sweeps is cast along its way against where the other stands now.
+  const auto touchedOnTheWay = [](const Placed& mover, const Solid& other) {
+    const Vec3 way = mover.solid.center - mover.sweptFrom;
+    const float length = glm::length(way);
+    if (length == 0) return false;
+    const Sweep sweep{{mover.sweptFrom, way / length}, mover.solid.radius, length};
+    return FirstContact(sweep, other).has_value();
+  };
+  return touchedOnTheWay(a, b.solid) || touchedOnTheWay(b, a.solid);
 }
 
 void Physics::StepTriggers() {

@@ -40,12 +40,15 @@ class Physics : public Ambient<Physics> {
   struct Placed {
     Collider* collider;
     Solid solid;
+    Vec3 sweptFrom;  ///< its centre at the last fixed step, for one that sweeps; else its centre
+    Vec3 middle;     ///< of the way from there, and how far from it anything it meets may lie
     float reach;
   };
   using Pair = std::pair<Ref<Collider>, Ref<Collider>>;
 
   static std::span<CastHit> Cast(Sweep sweep, LayerMask layers, std::span<CastHit> hits);
   void FindOverlaps();
+  static bool Meet(const Placed& a, const Placed& b);
   static void Tell(const Pair& pair, void (Component::*step)(Collider&));
 
   Vec3 _gravity;

@@ -14,13 +14,19 @@ class SaveFile {
  public:
   explicit SaveFile(std::unique_ptr<ISaveFolder> folder) : _folder(std::move(folder)) {}
 
-  /// The save, else the backup, else nothing. Warns of a damaged file and sets it aside.
+  /// The save, else the backup, else nothing. A file is damaged when it does not parse, or when the game
+  /// cannot read one of its values as what the key must hold (`SavedKeys`), or when it lacks a value that the
+  /// backup holds readably. A damaged file is warned of and set aside; when neither is whole, what can be
+  /// read of them is loaded.
   Json::Members Load();
   /// Throws when the disk fails; it may be called again.
   void Write(const std::string& text);
+  /// See `ISaveFolder::Hold`. Throws when another game holds the folder now.
+  void Hold() { _folder->Hold(); }
 
  private:
   std::optional<Json::Members> TryLoad(const std::string& name);
+  void SetAsideLater(const std::string& name, const std::vector<std::string>& reasons);
   void SetDamagedAside();
 
   std::unique_ptr<ISaveFolder> _folder;

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/core/fail.hpp"
@@ -21,10 +22,12 @@ namespace fs = std::filesystem;
 
 class Descriptor {
  public:
-  Descriptor(const char* path, int flags) : _number(open(path, flags | O_CLOEXEC, 0644)) {
-    if (_number < 0) FailTo("open", path);
+  /// `name` within `folder`, whose path is `folderPath`: a save's writes allocate nothing.
+  Descriptor(int folder, const std::string& name, int flags, const fs::path& folderPath)
+      : _number(openat(folder, name.c_str(), flags | O_CLOEXEC, 0644)) {
+    if (_number < 0) FailTo("open", folderPath / name);
   }
-  Descriptor(const fs::path& path, int flags) : Descriptor(path.c_str(), flags) {}
+  Descriptor(const fs::path& path, int flags) : Descriptor(AT_FDCWD, path.native(), flags, {}) {}
   ~Descriptor() { close(_number); }
   Descriptor(const Descriptor&) = delete;
 
@@ -34,25 +37,27 @@ class Descriptor {
   int _number;
 };
 
+/// Works on the folder that it holds, by its descriptor, and never through its path: so that nothing is
+/// written into a folder that has come to that path since, which another game may hold.
 class DiskFolder final : public ISaveFolder {
  public:
   explicit DiskFolder(fs::path path) : _path(std::move(path)) {
-    constexpr size_t kLongestName = 32;
-    _scratch.reserve(_path.native().size() + kLongestName);
-    _otherScratch.reserve(_scratch.capacity());
     std::error_code ignored;
     fs::create_directories(_path, ignored);
-    if (access(_path.c_str(), R_OK) == 0 && fs::is_directory(_path, ignored)) Hold();
+    if (access(_path.c_str(), R_OK) == 0 && fs::is_directory(_path, ignored)) Held();
   }
 
   bool Exists(const std::string& name) override {
-    if (access(PathOf(name, _scratch), F_OK) == 0) return true;
+    // Nothing is in a folder that cannot be made.
+    std::error_code ignored;
+    if (!_folder && !fs::is_directory(_path, ignored)) return false;
+    if (faccessat(Held(), name.c_str(), F_OK, 0) == 0) return true;
     if (errno != ENOENT && errno != ENOTDIR) FailTo("look for", _path / name);
     return false;
   }
 
   std::string Read(const std::string& name) override {
-    const Descriptor file(_path / name, O_RDONLY);
+    const Descriptor file(Held(), name, O_RDONLY, _path);
     std::string bytes;
     char block[4096];
     while (const ssize_t count = read(file, block, sizeof(block))) {
@@ -63,8 +68,7 @@ class DiskFolder final : public ISaveFolder {
   }
 
   void Write(const std::string& name, const std::string& bytes) override {
-    Hold();
-    const Descriptor file(PathOf(name, _scratch), O_WRONLY | O_CREAT | O_TRUNC);
+    const Descriptor file(Held(), name, O_WRONLY | O_CREAT | O_TRUNC, _path);
     for (size_t done = 0; done < bytes.size();) {
       const ssize_t count = write(file, bytes.data() + done, bytes.size() - done);
       if (count > 0) done += count;
@@ -74,38 +78,43 @@ class DiskFolder final : public ISaveFolder {
   }
 
   void Rename(const std::string& from, const std::string& to) override {
-    if (rename(PathOf(from, _scratch), PathOf(to, _otherScratch)) != 0) FailTo("rename", _path / from);
+    const int folder = Held();
+    if (renameat(folder, from.c_str(), folder, to.c_str()) != 0) FailTo("rename", _path / from);
   }
 
   void Sync() override {
-    Hold();
     // Some file systems cannot sync a folder, and need not.
-    if (fsync(*_folder) != 0 && errno != EINVAL) FailTo("sync", _path);
+    if (fsync(Held()) != 0 && errno != EINVAL) FailTo("sync", _path);
   }
 
+  void Hold() override { Held(); }
+
  private:
-  /// Locks the folder itself: that works on a read-only disk, and ends with the process however it dies.
-  void Hold() {
-    if (_folder) return;
+  /// The folder at the path, made if need be and locked. That works on a read-only disk, and ends with the
+  /// process however it dies. A folder deleted, or put back from a copy, while the game runs is no longer the
+  /// one held: the one at the path then is made and locked in its place, unless another game holds it.
+  int Held() {
+    if (_folder && IsAtPath(*_folder)) return *_folder;
+    // Not warned of: this runs on the writer's thread, and the next save is whole again.
+    _folder.reset();
     fs::create_directories(_path);
     auto folder = std::make_unique<Descriptor>(_path, O_RDONLY | O_DIRECTORY);
     if (flock(*folder, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
       Fail("another game is running on {}", _path.string());
     }
     _folder = std::move(folder);
+    return *_folder;
   }
 
-  /// The path of `name` in the folder, put together in `scratch`: a save's writes allocate nothing.
-  const char* PathOf(const std::string& name, std::string& scratch) const {
-    scratch.assign(_path.native());
-    scratch += '/';
-    scratch += name;
-    return scratch.c_str();
+  bool IsAtPath(int folder) const {
+    struct stat held {
+    }, named{};
+    return fstat(folder, &held) == 0 && stat(_path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
   }
 
   fs::path _path;
   std::unique_ptr<Descriptor> _folder;
-  std::string _scratch, _otherScratch;
 };
 
 }  // namespace

@@ -20,10 +20,14 @@ class ISaveFolder {
   virtual void Rename(const std::string& from, const std::string& to) = 0;
   /// Returns once the renames so far are on the disk.
   virtual void Sync() = 0;
+  /// Keeps others off the folder: takes it again if it has been deleted or replaced since it was taken.
+  virtual void Hold() {}
 };
 
 /// The folder at `path`, made if need be and held for this process alone. Throws when another game holds it;
-/// a folder that merely cannot be made or written is returned all the same.
+/// a folder that merely cannot be made or written is returned all the same. Deleted or replaced while the
+/// game runs, it is made or taken again by the next operation, which throws while another game holds the new
+/// one.
 std::unique_ptr<ISaveFolder> OpenSaveFolder(const std::filesystem::path& path);
 
 }  // namespace tresses

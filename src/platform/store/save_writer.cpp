@@ -52,7 +52,16 @@ void SaveWriter::WriteNow(const std::string& text) {
 void SaveWriter::Work() {
   std::unique_lock lock(_mutex);
   while (true) {
-    _changed.wait(lock, [this] { return _isWaiting || _stopping; });
+    if (!_changed.wait_for(lock, kHoldingPeriod, [this] { return _isWaiting || _stopping; })) {
+      lock.unlock();
+      // A failure here is the next write's to tell.
+      try {
+        _file.Hold();
+      } catch (const std::exception&) {
+      }
+      lock.lock();
+      continue;
+    }
     if (!_isWaiting) return;
     std::swap(_written, _waiting);
     _isWaiting = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -18,6 +19,10 @@ class SaveWriter {
   /// Room that each text's string is given at once: a save of the whole campaign is about 2 KB, and growing
   /// one later allocates in the frame that commits.
   static constexpr size_t kSaveRoom = size_t{8} * 1024;
+  /// How often the thread makes sure that the folder is still the one it holds, when it has nothing to write.
+  /// A folder deleted while the game runs is so made again, and one put back is so taken, before another game
+  /// that the player starts can take it.
+  static constexpr std::chrono::milliseconds kHoldingPeriod{500};
 
   SaveWriter(SaveFile& file, bool inBackground);
   /// Writes what is waiting first.

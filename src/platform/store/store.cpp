@@ -1,6 +1,7 @@
 #include "platform/store/store.hpp"
 
 #include "platform/core/log.hpp"
+#include "platform/store/saved_keys.hpp"
 
 namespace tresses {
 namespace {
@@ -59,9 +60,14 @@ void Store::SetString(std::string_view key, std::string value) {
   if (FindString(key) != value) Get().Set(key, std::move(value));
 }
 
-void Store::DeleteKey(std::string_view key) { Get()._unsaved |= Get()._values.erase(std::string(key)) > 0; }
-
 void Store::Set(std::string_view key, Json value) {
+  // A save that holds what the game cannot read back is taken for damaged at the next launch. A document is
+  // checked there only: reading one takes long.
+  if (const SavedKeys::Kind& kind = SavedKeys::KindOf(key); !kind.IsDocument()) {
+    if (const std::string fault = kind.Fault(value); !fault.empty()) {
+      return Log::Error("\"{}\" cannot be saved as {}: {}", key, value.Dump(), fault);
+    }
+  }
   // Looked up by the view, so that changing a key that is there allocates nothing; a new one takes a spare
   // node.
   if (const auto found = _values.find(key); found != _values.end()) {

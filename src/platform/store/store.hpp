@@ -13,7 +13,9 @@
 namespace tresses {
 
 /// The player's progress: integers and strings by key. All that a frame changes becomes durable together
-/// at its end. A value of the wrong type reads as absent.
+/// at its end. What each key must hold is declared with `SavedKeys`; a value that is not is never saved, and
+/// a save that holds one is not loaded while its backup can be (`SaveFile`). A value of the wrong type reads
+/// as absent. No key is ever deleted, so that a key which a save lacks and its backup holds tells of damage.
 class Store : public Ambient<Store> {
  public:
   /// Without a folder nothing is kept beyond the process. In the background, a commit is written on a
@@ -29,9 +31,9 @@ class Store : public Ambient<Store> {
   }
   static bool HasKey(std::string_view key) { return FindInt(key) || FindString(key); }
 
+  /// Each logs an error, and saves nothing, when the value is not what `SavedKeys` says that the key holds.
   static void SetInt(std::string_view key, int value);
   static void SetString(std::string_view key, std::string value);
-  static void DeleteKey(std::string_view key);
 
   /// Writes the changes, if there are any. When that fails it warns once, and tries again every so often.
   void Commit();

@@ -39,7 +39,7 @@ struct SfxConfig : Config {
 struct AudioPrefsStrings {
   static constexpr std::string_view MUSIC_ENABLED = "MusicEnabled";
   static constexpr std::string_view SFX_ENABLED = "SfxEnabled";
-  static inline const SavedKeys::Known known{MUSIC_ENABLED, SFX_ENABLED};
+  static inline const SavedKeys::Known known{SavedKeys::Kind::Flag(), {MUSIC_ENABLED, SFX_ENABLED}};
 };
 
 struct AudioInstaller : Installer {

@@ -17,7 +17,7 @@ struct HapticFeedbackConfig : Config {
 
 struct HapticsPrefsStrings {
   static constexpr std::string_view HAPTICS_ENABLED = "HapticsEnabled";
-  static inline const SavedKeys::Known known{HAPTICS_ENABLED};
+  static inline const SavedKeys::Known known{SavedKeys::Kind::Flag(), {HAPTICS_ENABLED}};
 };
 
 struct HapticFeedbackInstaller : Installer {

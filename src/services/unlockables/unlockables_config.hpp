@@ -17,7 +17,7 @@ struct UnlockablesPrefs {
   /// Every bought id, each followed by the separator.
   static constexpr std::string_view kUnlockedItems = "UnlockedItems";
   static constexpr char kSeparator = ';';
-  static inline const SavedKeys::Known known{kUnlockedItems};
+  static inline const SavedKeys::Known known{SavedKeys::Kind::Text(), {kUnlockedItems}};
 };
 
 /// One item of the gift shop.

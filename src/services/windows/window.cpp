@@ -11,7 +11,7 @@ constexpr float kAnimationSpeed = 3;  // opacity per second
 
 struct UIPrefsStrings {
   static constexpr std::string_view kHudHidden = "HUD_Hidden";
-  static inline const SavedKeys::Known known{kHudHidden};
+  static inline const SavedKeys::Known known{SavedKeys::Kind::Flag(), {kHudHidden}};
 };
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST_F(StarsTest, MissesStopAtTheFloorAndOnlyASuccessIsAnnounced) {
 }
 
 TEST_F(StarsTest, TheTotalIsLoadedShownAndSpent) {
-  data.Write("save.json", R"({"STARS_AMOUNT": 7})");
+  WriteSave(R"({"STARS_AMOUNT": 7})");
   LaunchVisit();
   const auto& total =
       Spawn(R"({"components": {"Label": {}, "StarsAmountWidget": {"_starsAmountLabel": "."}}})")

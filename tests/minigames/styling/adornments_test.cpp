@@ -5,7 +5,7 @@
 #include "platform/audit.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/ui/layout/rect.hpp"
-#include "support/visit_test.hpp"
+#include "support/screens_test.hpp"
 
 namespace tresses {
 namespace {
@@ -15,13 +15,15 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-class AdornmentsTest : public VisitTest {
+class AdornmentsTest : public ScreensTest {
  protected:
   static constexpr std::string_view kStage = "configs/stages/accessory_garden.json";
 
   /// Launches the game on the present save, and plays until `state`, its only one, is ready for the pointer.
-  void Begin(std::string_view state) {
-    Patch(kStage, fmt::format(R"({{"states": ["{}"]}})", state));
+  void Begin(std::string_view state) { BeginStates(fmt::format(R"(["{}"])", state)); }
+  /// The same for a stage of these states.
+  void BeginStates(std::string_view states) {
+    Patch(kStage, fmt::format(R"({{"states": {}}})", states));
     Patch("configs/stages.json", fmt::format(R"({{"stages": ["{}"]}})", kStage));
     Patch("configs/idle.json", R"({"showBeforeStageIds": [1000]})");
     LaunchGame();
@@ -30,6 +32,7 @@ class AdornmentsTest : public VisitTest {
     host->Run(0.5f);
   }
 
+  using ScreensTest::Tap;
   void Tap(const SceneObject& button) {
     host->Tap(ScreenBoundsOf(button).Center());
     host->Run(0.5f);
@@ -46,6 +49,23 @@ class AdornmentsTest : public VisitTest {
       if (renderer->Owner().name == "Piece") names.push_back(renderer->Owner().Parent()->name);
     }
     return names;
+  }
+  /// The accessories whose buttons show them as chosen.
+  static std::vector<std::string> AccessoriesShownAsChosen() {
+    std::vector<std::string> chosen;
+    for (const auto& button : Scenes::FindAll<AccessoryButtonView>()) {
+      if (button->_imageSelected->IsActive()) chosen.push_back(button->Item().accesoryId);
+    }
+    return chosen;
+  }
+  /// The places of the customization buttons that show their item as chosen.
+  static std::vector<size_t> CustomizationsShownAsChosen() {
+    std::vector<size_t> chosen;
+    const auto buttons = Scenes::FindAll<CustomizationButtonView>();
+    for (size_t place = 0; place < buttons.size(); ++place) {
+      if (buttons[place]->_imageSelected->IsActive()) chosen.push_back(place);
+    }
+    return chosen;
   }
   static int Gold() { return Resolve<IGoldService>().GoldAmount(); }
   static int Stars() { return Resolve<IStarsService>().AmountCollectedOnStage(); }
@@ -73,6 +93,46 @@ TEST_F(AdornmentsTest, OnlyTheAccessoryThatIsWornAtTheEndIsJudged) {
   }
 }
 
+TEST_F(AdornmentsTest, AButtonShowsAsChosenWhatTheCustomerWearsAndNothingOfTheLastOne) {
+  using testing::IsEmpty;
+  BeginStates(R"(["Accessory", "Customization"])");
+  for (const bool retried : {false, true}) {
+    SCOPED_TRACE(retried ? "after a retry" : "the first visit");
+    for (const size_t tab : {0, 1, 2}) {
+      TapNumber<AccessoryTabButtonView>(tab);
+      EXPECT_THAT(AccessoriesShownAsChosen(), IsEmpty()) << "tab " << tab;
+    }
+    EXPECT_THAT(Worn(), IsEmpty());
+    // The flower crown that she asks for, and then, to be asked to try again, something else.
+    TapNumber<AccessoryButtonView>(0);
+    TapNumber<AccessoryTabButtonView>(0);
+    TapNumber<AccessoryButtonView>(0);
+    EXPECT_THAT(AccessoriesShownAsChosen(), ElementsAre("FlowerCrown"));
+    EXPECT_THAT(Worn(), ElementsAre("FlowerCrown"));
+    if (!retried) {
+      TapNumber<AccessoryTabButtonView>(2);
+      TapNumber<AccessoryButtonView>(0);
+      EXPECT_THAT(AccessoriesShownAsChosen(), ElementsAre("BowClip"));
+    }
+    Tap(At("Canvas/Accessories/Pass"));
+
+    RunToState();
+    host->Run(0.5f);
+    TapNumber<CustomizationTypeView>(1);
+    EXPECT_THAT(CustomizationsShownAsChosen(), IsEmpty());
+    TapNumber<CustomizationButtonView>(0);
+    EXPECT_THAT(CustomizationsShownAsChosen(), ElementsAre(0u));
+    Tap(At("Canvas/Customization/Items/Pass"));
+
+    if (retried) break;
+    SecondsUntil(Stages().OnStageFinished);
+    EXPECT_EQ(Stars(), 2);
+    Tap(kTryAgain);
+    RunToState();
+    host->Run(0.5f);
+  }
+}
+
 TEST_F(AdornmentsTest, TheFirstHintPointsAtWhatTheFirstCustomerAsksFor) {
   Begin("Accessory");
   std::string verdicts;
@@ -92,7 +152,7 @@ TEST_F(AdornmentsTest, TheFirstHintPointsAtWhatTheFirstCustomerAsksFor) {
 }
 
 TEST_F(AdornmentsTest, AnAccessoryIsPaidForOnceAndOnlyWithGoldEnough) {
-  data.Write("save.json", R"({"Gold_Amount": 70})");
+  WriteSave(R"({"Gold_Amount": 70})");
   Begin("Accessory");
   TapNumber<AccessoryTabButtonView>(1);
   TapNumber<AccessoryButtonView>(2);
@@ -129,7 +189,7 @@ TEST_F(AdornmentsTest, PiecesWornInTheHairAreShownInHersAndTheRestAlone) {
 }
 
 TEST_F(AdornmentsTest, ACustomizationReplacesTheLastStaysOnAndIsKeptOnceBought) {
-  data.Write("save.json", R"({"Gold_Amount": 70})");
+  WriteSave(R"({"Gold_Amount": 70})");
   for (int launch = 0; launch < 2; ++launch) {
     Begin("Customization");
     TapNumber<CustomizationTypeView>(1);

@@ -101,6 +101,34 @@ TEST_F(PhysicsTest, TriggersReportEnteringAndLeavingOnceAndOnlyTheirOwnKind) {
   EXPECT_EQ(pointer.felt, "+Swatch-Swatch");
 }
 
+TEST_F(PhysicsTest, ASweepingTriggerMeetsWhatItPassedOverBetweenTwoSteps) {
+  // Each is carried a metre in a frame, clear over a bead that either would touch standing still.
+  const auto place = [&](std::string_view name, bool sweeps, float z) -> Sensor& {
+    return Place(
+               name, fmt::format(R"("position": [-0.5, 0, {}])", z),
+               fmt::format(R"("SphereCollider": {{"isTrigger": true, "radius": 0.1, "sweeps": {}}})", sweeps))
+        .Add<Sensor>();
+  };
+  Sensor& swept = place("Swept", true, 0);
+  Sensor& sampled = place("Sampled", false, 5);
+  Place("Bead", R"("position": [0, 0.05, 0])", R"("SphereCollider": {"radius": 0.01})");
+  Place("Other", R"("position": [0, 0.05, 5])", R"("SphereCollider": {"radius": 0.01})");
+  Place("Aside", R"("position": [0, 0.05, 0.25])", R"("SphereCollider": {"radius": 0.01})");
+  host->Run(0.1f);
+  for (Sensor* sensor : {&swept, &sampled}) sensor->Owner().SetPosition(sensor->Owner().Position() + kRight);
+  host->Run(0.1f);
+  EXPECT_EQ(swept.felt, "+Bead-Bead");
+  EXPECT_EQ(sampled.felt, "");
+
+  // Switched off, it was not on its way: it starts again where it is switched on.
+  swept.Owner().Get<Collider>()->SetEnabled(false);
+  host->Run(0.1f);
+  swept.Owner().SetPosition({-0.5f, 0, 0});
+  swept.Owner().Get<Collider>()->SetEnabled(true);
+  host->Run(0.1f);
+  EXPECT_EQ(swept.felt, "+Bead-Bead");
+}
+
 TEST_F(PhysicsTest, ATapReachesAColliderUnlessTheInterfaceCoversIt) {
   Spawn(R"({"position": [0, 0, -5], "components": {"Camera": {}}})");
   const auto& ball = Place("Ball", R"("scale": 1)", R"("SphereCollider": {})").Add<Sensor>();

@@ -1,11 +1,23 @@
 #include "platform/store/store.hpp"
 
+#include "platform/store/saved_keys.hpp"
+#include "support/child_process.hpp"
 #include "support/game_test.hpp"
 
 namespace tresses {
 namespace {
 
 using testing::SizeIs;
+using Kind = SavedKeys::Kind;
+
+// What the tests save: a purchase is the gold left and the item bought, and "page" is a document that reads
+// only when it begins with '{'.
+const SavedKeys::Known gold{Kind::Int(0, 100), {"gold"}};
+const SavedKeys::Known item{Kind::Text(), {"item"}};
+const SavedKeys::Known page{Kind::Document([](std::string_view text) {
+                              if (!text.starts_with('{')) Fail("it is no page");
+                            }),
+                            {"page"}};
 
 /// A real folder whose operations fail from the `failFrom`-th on, `failures` times. A failing write leaves
 /// half.
@@ -23,6 +35,7 @@ class FaultyFolder final : public ISaveFolder {
   }
   void Rename(const std::string& from, const std::string& to) override { Next().Rename(from, to); }
   void Sync() override { Next().Sync(); }
+  void Hold() override { _real->Hold(); }
 
  private:
   ISaveFolder& Next() {
@@ -147,12 +160,55 @@ TEST_F(StoreTest, ADamagedSaveIsSetAsideAndTheBackupLoaded) {
   }
 }
 
-TEST_F(StoreTest, ValuesOfTheWrongTypeReadAsAbsent) {
-  data.Write("save.json", R"({"text": "7", "number": 7, "real": 1.5, "huge": 99999999999, "list": [1]})");
+TEST_F(StoreTest, ASaveWithAValueThatCannotBeReadIsSetAsideAndTheBackupLoaded) {
+  int number = 0;
+  // The save of the second purchase, with one value spoiled or missing.
+  for (const char* damaged :
+       {R"({"gold": "98", "item": "2", "page": "{}"})", R"({"gold": 98.0, "item": "2", "page": "{}"})",
+        R"({"gold": 99999999999, "item": "2", "page": "{}"})", R"({"gold": -1, "item": "2", "page": "{}"})",
+        R"({"gold": 98, "item": 2, "page": "{}"})", R"({"gold": 98, "item": ["2"], "page": "{}"})",
+        R"({"item": "2", "page": "{}"})", R"({"gold": 98, "item": "2", "page": "[]"})",
+        R"({"gold": 98, "item": "2", "page": {"a": 1}})", R"({"gold": 98, "item": "2"})"}) {
+    SCOPED_TRACE(damaged);
+    Restart();
+    Store::SetString("page", "{}");
+    Buy(1);
+    Buy(2);
+    data.Write("save.json", damaged);
+    Restart();
+    EXPECT_EQ(Owned(), "1 for 1");
+    EXPECT_EQ(Store::GetString("page"), "{}");
+    Buy(3);
+    EXPECT_EQ(data.Read(fmt::format("save.json.damaged-{}", ++number)), damaged);
+    EXPECT_THAT(log.warnings, SizeIs(number));
+  }
+}
+
+TEST_F(StoreTest, WhenNeitherIsWholeWhatCanBeReadOfEachIsLoaded) {
+  data.Write("save.json", R"({"gold": "x", "item": "2", "page": "[]", "extra": null})");
+  data.Write("save.json.bak", R"({"gold": 99, "item": 1, "page": "{1}"})");
   Restart();
-  for (const char* key : {"text", "real", "huge", "list"}) EXPECT_EQ(Store::GetInt(key, -1), -1) << key;
-  EXPECT_EQ(Store::GetString("number", "none"), "none");
-  EXPECT_FALSE(Store::HasKey("list"));
+  EXPECT_EQ(Owned(), "2 for 1");
+  EXPECT_EQ(Store::GetString("page"), "{1}");
+  EXPECT_FALSE(Store::HasKey("extra"));
+  Buy(3);
+  EXPECT_EQ(data.Read("save.json.damaged-1"), R"({"gold": "x", "item": "2", "page": "[]", "extra": null})");
+  EXPECT_EQ(data.Read("save.json.bak.damaged-1"), R"({"gold": 99, "item": 1, "page": "{1}"})");
+  EXPECT_THAT(log.warnings, SizeIs(2));
+}
+
+TEST_F(StoreTest, AValueThatCouldNotBeReadBackIsNotSaved) {
+  Restart();
+  Buy(1);
+  Store::SetInt("gold", 101);
+  Store::SetInt("item", 5);
+  EXPECT_EQ(Owned(), "1 for 1");
+  EXPECT_THAT(log.TakeErrors(), SizeIs(2));
+  Store::SetString("page", "[]");  // documents are checked when they are loaded
+  store->Commit();
+  Restart();
+  EXPECT_EQ(Owned(), "1 for 1");
+  EXPECT_FALSE(Store::HasKey("page"));
 }
 
 TEST_F(StoreTest, WithoutAWritableFolderTheGameGoesOn) {
@@ -166,6 +222,50 @@ TEST_F(StoreTest, WithoutAWritableFolderTheGameGoesOn) {
 TEST_F(StoreTest, ASecondGameOnTheFolderIsRefused) {
   Restart();
   EXPECT_THROW(OpenSaveFolder(data.Path()), std::runtime_error);
+}
+
+TEST_F(StoreTest, AFolderDeletedWhileTheGameRunsIsMadeAgainAndKeptFromASecondGame) {
+  namespace fs = std::filesystem;
+  for (const bool putBack : {false, true}) {
+    SCOPED_TRACE(putBack ? "deleted and put back" : "deleted");
+    Restart(true);
+    Buy(1);
+    store->AwaitWritten();
+    const fs::path copy = data.Path().string() + ".copy";
+    fs::copy(data.Path(), copy);
+    fs::remove_all(data.Path());
+    if (putBack) fs::rename(copy, data.Path());
+    EXPECT_TRUE(Eventually([&] {
+      try {
+        OpenSaveFolder(data.Path());
+        return false;
+      } catch (const std::runtime_error&) {
+        return true;
+      }
+    })) << "a second game could start on it";
+    Buy(2);
+    store->AwaitWritten();
+    Restart();
+    EXPECT_EQ(Owned(), "2 for 2");
+    fs::remove_all(copy);
+  }
+  EXPECT_TRUE(log.warnings.empty());
+}
+
+TEST_F(StoreTest, AGameThatFindsAnotherOnItsFolderWritesNothingThere) {
+  Restart();  // writing in the frame, it looks at its folder only then
+  Buy(1);
+  std::filesystem::remove_all(data.Path());
+  // Before the game has seen the folder gone, another is started, makes it anew and saves.
+  std::unique_ptr<ISaveFolder> other = OpenSaveFolder(data.Path());
+  other->Write("save.json", R"({"gold": 50, "item": "50"})");
+  Buy(2);
+  Buy(3);
+  EXPECT_EQ(data.Read("save.json"), R"({"gold": 50, "item": "50"})");
+  EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("another game is running")));
+  other.reset();
+  for (int frame = 0; frame < 100; ++frame) store->Commit();
+  EXPECT_EQ(Json::Parse(data.Read("save.json"))["item"].Dump(), R"("3")") << "once alone, it saves again";
 }
 
 using StoreInGameTest = EngineTest;

@@ -28,6 +28,9 @@ class AccessoryService final : public IAccessoryService, public IGameplayState {
     _announcementsService = &announcements;
     customers.OnCustomerSpawned.Add(this, [this, &customers] {
       _hairSpawnPoint = customers.CurrentCustomer()->Owner().GetInChildren<HairSpawnPoint>();
+      // She comes in wearing nothing of ours; the last one's pick leaves on her.
+      _currentAccessory = nullptr;
+      _spawnedAccessory = nullptr;
     });
     for (const std::string& id : config.defaultUnlockedAccessories) _unlockedAccessories.emplace(id, true);
   }
@@ -41,7 +44,10 @@ class AccessoryService final : public IAccessoryService, public IGameplayState {
   void End() override { OnEnd.Raise(); }
 
   const AccessoryItemsCategoryConfig* CurrentCategory() const override { return _currentCategory; }
-  const AccessoryItemsConfig* CurrentAccessory() const override { return _currentAccessory; }
+  /// What a button shows as chosen is what is on her head.
+  const AccessoryItemsConfig* CurrentAccessory() const override {
+    return _spawnedAccessory ? _currentAccessory : nullptr;
+  }
   const UnlockedItemIds& UnlockedAccessories() const override { return _unlockedAccessories; }
 
   void SelectAccessoryCategory(const AccessoryItemsCategoryConfig& category) override {
@@ -72,7 +78,7 @@ class AccessoryService final : public IAccessoryService, public IGameplayState {
  private:
   bool IsRequested() const { return _requestsService->IsOnState(EGameplayState::Accessory); }
   bool MeetsRequest() const {
-    return _currentAccessory && _requestsService->GetConditionId() == _currentAccessory->accesoryId;
+    return CurrentAccessory() && _requestsService->GetConditionId() == CurrentAccessory()->accesoryId;
   }
 
   ICameraService* _cameraService = nullptr;

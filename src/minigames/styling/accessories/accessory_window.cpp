@@ -33,7 +33,7 @@ class AccessoryWindow final : public Component {
 
  private:
   static constexpr std::string_view kTutorialKey = "AccessoryTut";
-  static inline const SavedKeys::Known known{kTutorialKey};
+  static inline const SavedKeys::Known known{SavedKeys::Kind::Flag(), {kTutorialKey}};
 
   void SpawnTabsButtons() {
     _accessoryScrollRect->SetPosition(0);

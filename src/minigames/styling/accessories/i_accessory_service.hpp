@@ -14,7 +14,8 @@ class IAccessoryService : public Service {
   Event<> OnEnd;
 
   virtual const AccessoryItemsCategoryConfig* CurrentCategory() const = 0;
-  /// The last pick, of this game or an earlier one; null before the first.
+  /// The pick that the current customer wears, of this game or an earlier one of her visit; null when she
+  /// wears none.
   virtual const AccessoryItemsConfig* CurrentAccessory() const = 0;
 
   virtual void SelectAccessoryCategory(const AccessoryItemsCategoryConfig& category) = 0;

@@ -38,7 +38,7 @@ class CustomizationWindow final : public Component {
 
  private:
   static constexpr std::string_view kTutorialKey = "CustomizationTut";
-  static inline const SavedKeys::Known known{kTutorialKey};
+  static inline const SavedKeys::Known known{SavedKeys::Kind::Flag(), {kTutorialKey}};
 
   void Begin() {
     DestroyAll(_spawnedTypeView);

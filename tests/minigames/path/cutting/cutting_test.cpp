@@ -182,6 +182,31 @@ TEST_F(CuttingTest, DotsCountOnceOfferTheButtonAndThenWinASecondLater) {
   EXPECT_FALSE(scissors);
 }
 
+TEST_F(CuttingTest, AStickPushedFullyCountsEveryDotThatTheBladesPassAtAnyFrameRate) {
+  // At three frames a second the scissors jump further in a frame than they reach across a dot.
+  for (const int framesPerSecond : {3, 7, 60}) {
+    SCOPED_TRACE(framesPerSecond);
+    Start();
+    HairCuttingPath& surface = Game().CurrentPath();
+    surface.yLerpValue = 0.5f;  // on the middle row
+    const auto& dots = Line().colliderList;
+    for (size_t i = 0; i < dots.size(); ++i)
+      dots[i]->Owner().SetPosition(surface.paths[2]->Point(static_cast<float>(i) / Line().colliderCount));
+    // The line goes with the win.
+    const int dotCount = static_cast<int>(dots.size());
+    const float seconds = 1 / surface.toolSpeed.x + 2;
+    int counted = 0;
+    Resolve<IHairCuttingCollisionService>().OnTriggered.Add(&listener, [&](int count) { counted = count; });
+
+    host->frameSeconds = 1.0f / framesPerSecond;
+    host->Press(kThumb);
+    host->MoveTo(kThumb + Vec2(kStickPixels, 0));
+    EXPECT_TRUE(host->RunUntil([] { return !Game().PathView(); }, seconds));
+    EXPECT_EQ(counted, dotCount);
+    host.reset();
+  }
+}
+
 TEST_F(CuttingTest, TheFirstStagesHintGoesWhileTheFingerIsDownAndComesBackWhenItIsLifted) {
   Start();
   const SceneObject& hint = At("Canvas/Cutting/Hints/FirstLevel");
@@ -202,7 +227,7 @@ TEST_F(CuttingTest, TheFirstStagesHintGoesWhileTheFingerIsDownAndComesBackWhenIt
 TEST_F(CuttingTest, TheHintHowToSteerLastsTheFirstRoundAndNoLonger) {
   // The V cut is the round's last cut; the round has twenty stages.
   for (const auto& [stageId, shown] : {std::pair{15, true}, {20, false}}) {
-    data.Write("save.json", fmt::format(R"({{"CurrentStage": {}}})", stageId));
+    WriteSave(fmt::format(R"({{"CurrentStage": {}}})", stageId));
     LaunchGame();
     ASSERT_TRUE(
         host->RunUntil([] { return static_cast<bool>(Resolve<IStagesService>().CurrentStage()); }, 10));

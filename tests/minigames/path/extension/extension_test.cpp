@@ -194,6 +194,31 @@ TEST_F(ExtensionTest, TheEndOfThePathEndsThePlacingHoweverLittleIsDone) {
   }
 }
 
+TEST_F(ExtensionTest, OpenMarkersFadeWithTheBraidAndStayGoneUntilThePathIs) {
+  constexpr float kFadeSeconds = 0.6f;
+  RunToPlacing();
+  Place(3);
+  Game().GamePlayEnd();
+  SecondsUntil(Game().OnEnd);
+  const Ref<HairExtensionPathView> path = Path();
+  std::vector<Ref<HairExtensionSpawnPointView>> open;
+  for (const auto& point : path->spawnPoints) {
+    if (!point->isFinished) open.push_back(point);
+  }
+  const auto mostOpaque = [&] {
+    float most = 0;
+    for (const auto& point : open) most = std::max(most, point->_spriteRenderer->color.a);
+    return most;
+  };
+  ASSERT_EQ(open.size(), static_cast<size_t>(Points() - 3));
+  EXPECT_GT(mostOpaque(), 0.9f) << "some are in sight as the game ends";
+
+  host->Run(kFadeSeconds + host->frameSeconds);
+  float mostSince = 0;
+  for (; path; host->Step()) mostSince = std::max(mostSince, mostOpaque());
+  EXPECT_LT(mostSince, 0.01f);
+}
+
 TEST_F(ExtensionTest, NothingOfAStateThatWasEndedFromOutsideReachesTheNext) {
   Patch(kStage, R"({"states": ["HairExtensionPath", "KTipExtension"]})");
   const std::pair<const char*, std::function<void()>> moments[] = {

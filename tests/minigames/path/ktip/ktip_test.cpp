@@ -32,7 +32,7 @@ class KTipTest : public PictureTest {
   /// Runs until the game is laid out. Only stage id 1 is the tutorial.
   void LayOut(std::string_view stage, int stageId = 0) {
     host.reset();
-    data.Write("save.json", fmt::format(R"({{"CurrentStage": {}}})", stageId));
+    WriteSave(fmt::format(R"({{"CurrentStage": {}}})", stageId));
     Patch("configs/stages.json", fmt::format(R"({{"stages": ["{}"]}})", stage));
     LaunchGame();
     host->Run(1);
@@ -265,7 +265,7 @@ TEST_F(KTipTest, TheFirstKTipsAfterTheTutorialRemindHowToPickAndHold) {
   ASSERT_NE(next, stages.end());
   EXPECT_GT((*next)->ktipFtueCount, 0);
 
-  data.Write("save.json", fmt::format(R"({{"CurrentStage": {}}})", next - stages.begin()));
+  WriteSave(fmt::format(R"({{"CurrentStage": {}}})", next - stages.begin()));
   LaunchGame();
   host->Run(1);
   Resolve<IStagesService>().StartCurrentStage();
@@ -299,7 +299,10 @@ TEST_F(KTipTest, TheAuditReportsWhatCannotBePlayed) {
       {kTrioLayout, points(R"("pointTransform": ["Group1/Point1"])"), "at least two points"},
       {kTrio, R"({"ktipColorsId": ["Pink", "Teal"]})", "asks for more colours"},
       {kTrio, R"({"ktipColorsId": ["Pink", "Teal", "Plaid"]})", "no colour \"Plaid\""},
-      {kTrio, R"({"hairFinal": "configs/hair/styles/fern_side_v.json"})", "nothing for K-tips to paint"}};
+      {kTrio, R"({"hairFinal": "configs/hair/styles/fern_side_v.json"})", "nothing for K-tips to paint"},
+      {"templates/windows/ktip.json",
+       R"({"components": {"KTipExtensionWindow": {"colorChannels": ["#FF000000", "#00FF0000", "#0000FF00"]}}})",
+       "ktipColorsId: the K-tip window has paints for fewer than 4 colours"}};
   for (const auto& [file, changes, fault] : cases) {
     Patch(file, "{}");
     const std::string sound = content.Read(file);

@@ -2,7 +2,6 @@
 
 #include "minigames/path/extension/paths/path_view.hpp"
 #include "minigames/shared/choose_by_id.hpp"
-#include "platform/tween/tween.hpp"
 
 namespace tresses {
 
@@ -49,8 +48,7 @@ void HairExtensionPathSpawner::DestroyPoints() {
   for (const auto& point : _hairSpawnPoints) {
     // The path outlasts its state, and must neither catch nor block the casts of the next.
     point->attachedCollider->SetEnabled(false);
-    if (!point->isFinished)
-      TweenField(*point->_spriteRenderer, &SpriteRenderer::color, kWhite.WithAlpha(0), kFadeSeconds);
+    if (!point->isFinished) point->FadeAway(kFadeSeconds);
   }
   if (_pathView->braid) _pathView->braid->Unravel(kFadeSeconds);
   Destroy(_pathView->Owner(), kDestroyDelay);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kTutorialStageId = 1;
 constexpr std::string_view kUndoFtueDoneKey = "UndoFtueDone";
-const SavedKeys::Known known{kUndoFtueDoneKey};
+const SavedKeys::Known known{SavedKeys::Kind::Flag(), {kUndoFtueDoneKey}};
 
 // Seconds.
 constexpr float kTutorialColorsDelay = 3, kColorsDelay = 1, kColorsFade = 0.25f, kColorsSettle = 0.5f;
@@ -26,6 +26,11 @@ constexpr int kPulseLegs = 6;  // the reference pulses for as long as the tutori
 }  // namespace
 
 REGISTER_TYPE(KTipExtensionWindow);
+
+void KTipExtensionWindow::Check(const Checker&) const {
+  for (size_t channel = 0; channel < colorChannels.size(); ++channel)
+    OfferId<KTipColorChannel>(std::to_string(channel));
+}
 
 void KTipExtensionWindow::Construct(IHairService& hairService, IStagesService& stagesService,
                                     IKTipExtensionService& service, IKtipSpawnService& spawnService,

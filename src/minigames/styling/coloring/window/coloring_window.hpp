@@ -19,7 +19,7 @@ struct ColoringStyle;
 struct HairColoringPrefsStrings {
   static constexpr std::string_view kFirstTimeColoring = "FirstTimeColoring";
   static constexpr std::string_view kBothHintsDone = "isFTUE_bothDone";
-  static inline const SavedKeys::Known known{kFirstTimeColoring, kBothHintsDone};
+  static inline const SavedKeys::Known known{SavedKeys::Kind::Flag(), {kFirstTimeColoring, kBothHintsDone}};
 };
 
 /// The page of styles, then the page of trays, whose finish button judges the work and ends the game.
