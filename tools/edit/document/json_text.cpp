@@ -66,8 +66,8 @@ std::string Format(const Json& value, const std::string& margin) {
   std::string line, lines;
   for (const auto& [label, inner] : contents) {
     const std::string text = label + Format(*inner, margin + "  ");
-    line += (line.empty() ? "" : ", ") + text;
-    lines += (lines.empty() ? "" : ",") + margin + "  " + text;
+    line.append(line.empty() ? "" : ", ").append(text);
+    lines.append(lines.empty() ? "" : ",").append(margin).append("  ").append(text);
   }
   const std::string inside = margin.size() + line.size() < kLineLength ? line : lines + margin;
   return value.As<Json::Items>() ? "[" + inside + "]" : "{" + inside + "}";
