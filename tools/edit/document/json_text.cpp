@@ -65,7 +65,8 @@ std::string Format(const Json& value, const std::string& margin) {
   }
   std::string line, lines;
   for (const auto& [label, inner] : contents) {
-    const std::string text = label + Format(*inner, margin + "  ");
+    std::string text = label;
+    text.append(Format(*inner, margin + "  "));
     line.append(line.empty() ? "" : ", ").append(text);
     lines.append(lines.empty() ? "" : ",").append(margin).append("  ").append(text);
   }
