@@ -64,9 +64,10 @@ std::string Format(const Json& value, const std::string& margin) {
     return text.ends_with(".0") ? text.substr(0, text.size() - 2) : text;
   }
   std::string line, lines;
+  const std::string deeper = margin + "  ";
   for (const auto& [label, inner] : contents) {
     std::string text = label;
-    text.append(Format(*inner, margin + "  "));
+    text.append(Format(*inner, deeper));
     line.append(line.empty() ? "" : ", ").append(text);
     lines.append(lines.empty() ? "" : ",").append(margin).append("  ").append(text);
   }
