@@ -21,7 +21,7 @@ void CuttingSweep(benchmark::State& state) {
   host.MoveTo({400, 300});
 
   double slowest = 0;
-  for (auto frame : state) slowest = std::max(slowest, TimedStep(host));
+  for ([[maybe_unused]] auto frame : state) slowest = std::max(slowest, TimedStep(host));
   state.counters["slowest_ms"] = slowest;
 }
 BENCHMARK(CuttingSweep)->DenseRange(0, 1)->Iterations(270)->Unit(benchmark::kMicrosecond);

@@ -36,7 +36,7 @@ void KTipGame(benchmark::State& state) {
     if (!done()) state.SkipWithError("the game got stuck");
     return slowest;
   };
-  for (auto once : state) {
+  for ([[maybe_unused]] auto once : state) {
     state.counters["laying_out_ms"] = slowestUntil([&] { return static_cast<bool>(game.KTipPointList()); });
     if (state.error_occurred()) break;
     KTipHairColorButton::OnButtonPressed.Raise(

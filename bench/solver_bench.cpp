@@ -21,8 +21,8 @@ StrandView& MakeStrand(SceneObject& head, float yaw, int anchors) {
 void SolveStrands(benchmark::State& state) {
   HeadlessHost host({ContentFolders()});
   host.Step();  // gives the clock a frame time
-  SceneObject* head = nullptr;
-  for (const char* name : {"Customer", "Hips", "Spine", "Chest", "Neck", "Head", "HairSpawnPoint", "Hair"})
+  SceneObject* head = &CreateObject("Customer");
+  for (const char* name : {"Hips", "Spine", "Chest", "Neck", "Head", "HairSpawnPoint", "Hair"})
     head = &CreateObject(name, head);
   StrandList strands;
   for (int i = 0; i < 256; ++i) strands.emplace_back(MakeStrand(*head, 1.4f * static_cast<float>(i), 8));

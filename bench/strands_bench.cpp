@@ -16,6 +16,7 @@ void MovingRibbons(benchmark::State& state) {
     head = &CreateObject(name, head);
   const auto source = LoadTemplate<StrandView>("templates/strands/rose_middle.json");
   std::vector<Ref<StrandView>> strands;
+  strands.reserve(100);
   for (int i = 0; i < 100; ++i) strands.emplace_back(Instantiate(source, head));
 
   Measure(state, [&] {

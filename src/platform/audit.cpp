@@ -51,7 +51,7 @@ std::vector<std::string> ContentAudit::Run(const ProgramCheck& compile) {
   std::vector<std::string> faults;
   IdLedger ids;
   Content::Get().SetAuditQueue(&checks);
-  for (size_t i = 0; i < checks.size(); ++i) {
+  for (size_t i = 0; i < checks.size(); ++i) {  // NOLINT(modernize-loop-convert): checks queue more
     try {
       const std::function<void()> check = std::move(checks[i]);  // it may queue more
       check();

@@ -11,7 +11,7 @@ class TimerTest : public EngineTest {
   TimerTest() { host->frameSeconds = 0.25f; }
 
   /// Notes its name and the frame in which it runs.
-  Timer::Callback Note(std::string name) {
+  Timer::Callback Note(const std::string& name) {
     return [this, name] { trace += fmt::format("{}{} ", name, Time::Frame()); };
   }
   std::string After(int frames) {
@@ -63,6 +63,38 @@ TEST_F(TimerTest, WaitsGoWithTheTimerObjectOrTheirOwner) {
   Timer::Delay(1, Note("fresh"));
   Destroy(owner);
   EXPECT_EQ(After(8), "fresh5 ");
+}
+
+struct TimerTestInstaller : Installer {
+  void InstallBindings(Container&) override {}
+  REFLECT(TimerTestInstaller)
+};
+REGISTER_TYPE(TimerTestInstaller);
+
+using TimerScenesTest = GameTest;
+
+TEST_F(TimerScenesTest, TheTimerGoesWithTheGamesSceneAndNoOther) {
+  Patch("project.json",
+        R"({"scenes": [{"name": "Game", "file": "game.json"}, {"name": "Salon", "file": "salon.json"}]})");
+  content.Write("game.json", R"({"installers": [{"$type": "TimerTestInstaller"}], "objects": []})");
+  content.Write("salon.json", R"({"objects": []})");
+  StartEngine();
+  Scenes::Load("Game");
+  Scenes::Load("Salon");
+  host->Step();
+  Scenes::SetActive("Salon");
+
+  int calls = 0;
+  Timer::Delay(1, [&] { ++calls; });
+  Timer::Delay(2, [&] { ++calls; });
+  Scenes::Unload("Salon");
+  host->Run(1.5f);
+  EXPECT_EQ(calls, 1) << "the salon's first use made the timer, yet its waits outlive it";
+
+  Scenes::Unload("Game");
+  host->Run(1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(Scenes::FindAll<Timer>().empty());
 }
 
 TEST_F(TimerTest, SpawnDropsTheTemplatesPose) {

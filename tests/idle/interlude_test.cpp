@@ -1,3 +1,4 @@
+#include "core/timer/timer.hpp"
 #include "flow/camera/camera_config.hpp"
 #include "idle/ascension/idle_ascension_item_button_view.hpp"
 #include "idle/idle_test.hpp"
@@ -100,6 +101,23 @@ TEST_F(InterludeTest, TheMenusMapButtonLeadsThereAndEndingTwiceDoesNothing) {
   Tap(kNextCustomer);
   Idle().EndIdle();
   EXPECT_EQ(spawns, 1);
+}
+
+TEST_F(InterludeTest, APendingDelayOutlivesTheScenesThatComeAndGo) {
+  SaveStageId(2);
+  LaunchVisit();
+  std::string called;
+  Timer::Delay(60, [&] { called += "visit "; });
+  Tap("MainMenu/Map");
+  const float toSalons =
+      SecondsUntil([] { return Scenes::IsLoaded("Salons") && !Scenes::IsLoaded("Studio"); });
+  Timer::Delay(30, [&] { called += "salons "; });
+  Tap(kNextCustomer);
+  const float toStudio =
+      SecondsUntil([] { return !Scenes::IsLoaded("Salons") && Scenes::IsLoaded("Studio"); });
+  ASSERT_LT(toSalons + toStudio, 30);
+  host->Run(60);
+  EXPECT_EQ(called, "salons visit ");
 }
 
 TEST_F(InterludeTest, TheNarratorDoesNotFollowAPlayerWhoLeavesEarly) {

@@ -39,8 +39,8 @@ class PublisherTest : public ListeningTest {
 
   /// Sits through the interstitial that has just begun, during which `flow` must not move.
   void WatchAdvertisement(const std::string& flow) {
-    const std::string before = flow;
-    HeardWithin(0.2f);  // the ramp
+    const std::string before = flow;  // NOLINT(performance-unnecessary-copy-initialization): as it was
+    HeardWithin(0.2f);                // the ramp
     EXPECT_TRUE(IsOpen("SdkInterstitial"));
     host->PressKey(EKey::Escape);
     EXPECT_FALSE(HeardWithin(2.5f) || IsOpen("Quit"));

@@ -16,7 +16,7 @@ class ListeningTest : public ScreensTest {
   bool HeardWithin(float seconds) {
     Recording frame(kSampleRate / 60);
     float peak = 0;
-    for (float time = 0; time < seconds; time += host->frameSeconds) {
+    for (int steps = 0; static_cast<float>(steps) * host->frameSeconds < seconds; ++steps) {
       host->Step();
       _mixer.Pull(frame);
       peak = std::max(peak, Peak(frame));

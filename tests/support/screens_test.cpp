@@ -11,6 +11,7 @@ namespace tresses {
 
 void ScreensTest::SetFeatures(const std::vector<int>& levels) {
   std::vector<std::string> features;
+  features.reserve(levels.size());
   for (const int level : levels) {
     features.push_back(fmt::format(
         R"({{"showOnLevel": {0}, "featureName": "At {0}",

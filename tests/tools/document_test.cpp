@@ -162,9 +162,10 @@ TEST_F(DocumentTest, ButtonsAndWindowsAreFilledWhenAdded) {
   for (const auto& [object, type] : added) {
     SCOPED_TRACE(type);
     int filled = 0;
-    for (const auto& component : document->FindObject(object).Components()) {
-      if (NameOf(typeid(*component)) != type) continue;
-      const Json fields = Registry::Of(*component).Write(*component);
+    for (const auto& owned : document->FindObject(object).Components()) {
+      const Component& component = *owned;
+      if (NameOf(typeid(component)) != type) continue;
+      const Json fields = Registry::Of(component).Write(component);
       for (const char* reference : {"_button", "_buttonCached", "_window", "_windowCached"}) {
         const Json* value = fields.Find(reference);
         filled += value && value->As<std::string>();

@@ -1,5 +1,7 @@
 #include "core/timer/timer.hpp"
 
+#include "platform/scene/scenes.hpp"
+
 namespace tresses {
 namespace {
 
@@ -57,6 +59,11 @@ void Timer::Start(Routine routine) {
   instance->StartRoutine(std::move(routine));
 }
 
-void Timer::CreateTimer() { instance = CreateObject("Timer").Add<Timer>(); }
+void Timer::CreateTimer() {
+  // Whichever scene is active now, the waits may be for the game's services, and go only with them.
+  SceneObject& object = CreateObject("Timer");
+  Scenes::KeepWithServices(object);
+  instance = object.Add<Timer>();
+}
 
 }  // namespace tresses

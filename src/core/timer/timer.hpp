@@ -9,7 +9,8 @@
 namespace tresses {
 
 /// Delayed calls for any code. They count game time, never run inside the call that starts them, and cannot
-/// be cancelled. They belong to one scene object, "Timer", and are dropped with it.
+/// be cancelled. They belong to one scene object, "Timer", and are dropped with it. That object belongs to
+/// the scene that made the game's services, so it outlives every other scene.
 class Timer final : public Component {
  public:
   using Callback = std::function<void()>;

@@ -25,13 +25,21 @@ class CameraService final : public ICameraService {
                  IGameplayStatesService& gameplayStatesService) {
     _config = &config;
     _view = Instantiate(config.cameraViewPrefab);
-    stagesService.OnStageSpawned.Add(this, [this] { TeleportToState(StateOf(kMainMenu)); });
-    stagesService.OnStageStarted.Add(this, [this] { ChangeCameraState(kLookAtChair, false); });
-    stagesService.OnStageFinished.Add(this, [this](int /*stageId*/, bool success) {
-      ChangeCameraState(success ? kStageFinishedSuccess : kStageFinishedFailure, false);
-    });
+    // The flow's own views come before anyone else hears of the step, so that a view that a feature asks
+    // for on the same step is the one that stays: the tying's of the hair let down after the last state.
+    constexpr EReaction kFirst = EReaction::Early;
+    stagesService.OnStageSpawned.Add(
+        this, [this] { TeleportToState(StateOf(kMainMenu)); }, kFirst);
+    stagesService.OnStageStarted.Add(
+        this, [this] { ChangeCameraState(kLookAtChair, false); }, kFirst);
+    stagesService.OnStageFinished.Add(
+        this,
+        [this](int /*stageId*/, bool success) {
+          ChangeCameraState(success ? kStageFinishedSuccess : kStageFinishedFailure, false);
+        },
+        kFirst);
     gameplayStatesService.OnAllStatesFinished.Add(
-        this, [this] { ChangeCameraState(kLookAtFinishedClient, false); });
+        this, [this] { ChangeCameraState(kLookAtFinishedClient, false); }, kFirst);
     playerLoop.OnUpdateTick.Add(this, &CameraService::Steer);
   }
 

@@ -7,7 +7,7 @@ namespace tresses {
 /// The phone on which a customer shows the look that she wants.
 class CustomerPhoneView final : public Component {
  public:
-  void ShowPhone(Asset<Texture> picture);
+  void ShowPhone(const Asset<Texture>& picture);
   void HidePhone() { _viewObject->SetActive(false); }
 
  private:

@@ -32,7 +32,7 @@ void CustomerView::StandOnPath() {
   transformCached->SetRotation(_currentPath->GetRotationForProgress(_currentPathProgress));
 }
 
-void CustomerPhoneView::ShowPhone(Asset<Texture> picture) {
+void CustomerPhoneView::ShowPhone(const Asset<Texture>& picture) {
   _viewObject->SetActive(true);
   _screenRenderer->sprite = picture;
 }

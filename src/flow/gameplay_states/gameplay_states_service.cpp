@@ -15,17 +15,11 @@ void GameplayStatesInstaller::InstallBindings(Container& container) {
 }
 
 void GameplayStatesService::Construct(GameplayStatesConfig& config, IStagesService& stagesService,
-                                      IPlayerLoop& playerLoop, Container& container) {
+                                      IPlayerLoop& playerLoop, ICustomersService& customersService,
+                                      IHairTyingService& hairTyingService, Container& container) {
   _config = &config;
   _stagesService = &stagesService;
-
-  // Services react in the order in which they are asked for: the last game comes after the other two.
-  for (const EGameplayState state : MiniGames::kOrder) {
-    if (state != MiniGames::kOrder.back()) RegisterMiniGame(state, container);
-  }
-  auto& customersService = container.Resolve<ICustomersService>();
-  auto& hairTyingService = container.Resolve<IHairTyingService>();
-  RegisterMiniGame(MiniGames::kOrder.back(), container);
+  for (const EGameplayState state : MiniGames::kOrder) RegisterMiniGame(state, container);
 
   customersService.OnCustomerSatDown.Add(this, &GameplayStatesService::StartGameplayPhases);
   playerLoop.OnUpdateTick.Add(this, &GameplayStatesService::HandleStateTransition);

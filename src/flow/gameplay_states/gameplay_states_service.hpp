@@ -8,11 +8,14 @@
 
 namespace tresses {
 
+class ICustomersService;
+class IHairTyingService;
 class IStagesService;
 
 class GameplayStatesService final : public IGameplayStatesService {
  public:
   void Construct(GameplayStatesConfig& config, IStagesService& stagesService, IPlayerLoop& playerLoop,
+                 ICustomersService& customersService, IHairTyingService& hairTyingService,
                  Container& container);
 
   /// Has `game`, which must outlive this, play `state` from now on.

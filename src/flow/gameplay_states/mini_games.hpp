@@ -18,8 +18,7 @@ namespace tresses {
 /// Which states have a game. The sequencer and the content audit both go by this.
 class MiniGames {
  public:
-  /// The states that can have one, in the order in which the sequencer asks for their services. That order
-  /// is the order in which those services are built, and so react.
+  /// The states that can have one, in the order in which the sequencer asks for their services.
   static constexpr std::array kOrder{EGameplayState::WigMaster,     EGameplayState::HairExtensionPath,
                                      EGameplayState::KTipExtension, EGameplayState::HairColoring,
                                      EGameplayState::HairBraiding,  EGameplayState::HairCutting,

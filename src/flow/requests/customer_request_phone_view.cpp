@@ -4,7 +4,7 @@ namespace tresses {
 
 REGISTER_TYPE(CustomerRequestPhoneView);
 
-void CustomerRequestPhoneView::ShowPhone(Asset<Texture> sprite) {
+void CustomerRequestPhoneView::ShowPhone(const Asset<Texture>& sprite) {
   _renderer->sprite = sprite;
   _transformCached->SetLocalScale(1);
 }

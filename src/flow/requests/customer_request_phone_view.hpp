@@ -7,7 +7,7 @@ namespace tresses {
 /// A phone that stands apart from any customer. It is scaled to nothing until it has a picture to show.
 class CustomerRequestPhoneView final : public Component {
  public:
-  void ShowPhone(Asset<Texture> sprite);
+  void ShowPhone(const Asset<Texture>& sprite);
 
  private:
   void OnCreated() override { _transformCached->SetLocalScale(0); }

@@ -70,7 +70,8 @@ void BezierMeshGenerator::Build() {
   data.tangents.resize(count);
   for (uint32_t j = 0; j + 2 < count; j += 2)
     data.indices.insert(data.indices.end(), {j, j + 1, j + 3, j, j + 3, j + 2});
-  data.indices.resize(3 * count);  // ends in two empty triangles, so that even a single point has some
+  data.indices.resize(size_t{3} *
+                      count);  // ends in two empty triangles, so that even a single point has some
   CalculateUV();
   MoveVertices();
 }

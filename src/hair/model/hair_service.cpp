@@ -17,16 +17,17 @@ constexpr float kFinalSwayExtra = 2;
 
 class HairService final : public IHairService {
  public:
-  void Construct(HairConfig& config, HairTyingConfig& tyingConfig, IHairTyingService& /*reactsFirst*/,
-                 ICustomersService& customersService, IStagesService& stagesService,
-                 IGameplayStatesService& gameplayStatesService, IComparisonService& comparisonService) {
+  void Construct(HairConfig& config, HairTyingConfig& tyingConfig, ICustomersService& customersService,
+                 IStagesService& stagesService, IGameplayStatesService& gameplayStatesService,
+                 IComparisonService& comparisonService) {
     _config = &config;
     _tyingConfig = &tyingConfig;
     _stagesService = &stagesService;
     customersService.OnCustomerSpawned.Add(
         this, [this, &customersService] { SpawnHairForCustomer(*customersService.CurrentCustomer()); });
     customersService.OnCustomerWalkOut.Add(this, &HairService::StartSway);
-    gameplayStatesService.OnAllStatesFinished.Add(this, &HairService::StartFinalSway);
+    // After the untying, whose push, when it is not delayed, starts a shorter sway: this one must last.
+    gameplayStatesService.OnAllStatesFinished.Add(this, &HairService::StartFinalSway, EReaction::Late);
     stagesService.OnStageStarted.Add(this, &HairService::StartSway);
     comparisonService.OnComparisonStarted.Add(this, &HairService::StartSway);
   }

@@ -16,9 +16,9 @@ REGISTER_TYPE(FinalLookStrandView);
 
 void StrandView::SetUp(const StrandConfig& config) { SetUp(config.material, config.secondaryMaterial); }
 
-void StrandView::SetUp(Asset<Material> primaryMaterial, Asset<Material> secondaryMaterial) {
+void StrandView::SetUp(Asset<Material> primaryMaterial, const Asset<Material>& secondaryMaterial) {
   OverrideMaterial(std::move(primaryMaterial));
-  _secondayMaterial = std::move(secondaryMaterial);
+  _secondayMaterial = secondaryMaterial;
 }
 
 void StrandView::OverrideMaterial(Asset<Material> material) {

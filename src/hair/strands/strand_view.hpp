@@ -29,7 +29,7 @@ class StrandView final : public Component {
   bool isOnLeft = false;
 
   void SetUp(const StrandConfig& config);
-  void SetUp(Asset<Material> primaryMaterial, Asset<Material> secondaryMaterial);
+  void SetUp(Asset<Material> primaryMaterial, const Asset<Material>& secondaryMaterial);
   void OverrideMaterial(Asset<Material> material);
   /// A strand that has none keeps its material.
   void ApplySecondaryMaterial();

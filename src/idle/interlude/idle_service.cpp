@@ -21,20 +21,15 @@ const auto kMainMenuWindow = RequiredId<Window>("MainMenu");
 
 class IdleService final : public IIdleService {
  public:
-  /// The stages ask for this service before anything else is built. The salons are therefore looked up only
-  /// once a stage spawns or an interlude starts, or they would pull the camera ahead of its place in the
-  /// order of reaction.
-  void Construct(IdleConfig& config, IStagesService& stagesService, IUIService& uiService,
-                 IFadeInService& fadeInService, Container& container) {
+  void Construct(IdleConfig& config, IStagesService& stagesService, IIdleSalonService& salonService,
+                 IUIService& uiService, IFadeInService& fadeInService, IIdleSalonSpawnService& spawnService) {
     _config = &config;
     _stagesService = &stagesService;
+    _salonService = &salonService;
     _uiService = &uiService;
     _fadeInService = &fadeInService;
-    _container = &container;
     stagesService.OnStageFinished.Add(this, [this] { _idlePlayed = false; });
-    // By the first stage's spawn every service is built, and that frame makes the customer, so watching the
-    // salons from then on costs no frame that makes nothing an allocation.
-    stagesService.OnStageSpawned.Add(this, [this] { WatchSalons(); });
+    spawnService.OnAllSalonSpawned.Add(this, &IdleService::RaiseCurtain);
   }
 
   bool IsPlaying() const override { return _isPlaying; }
@@ -49,9 +44,8 @@ class IdleService final : public IIdleService {
 
   void StartIdle() override {
     if (_idleStarted) return;
-    WatchSalons();  // a game that starts in an interlude has spawned no stage yet
     _curtainDue = true;
-    Salons().SpawnCurrentSalon();
+    _salonService->SpawnCurrentSalon();
     _uiService->GetWindow(kComparisonWindow).Close();
     _uiService->GetWindow(kMainMenuWindow).Close();
     if (!FollowsFirstInterlude()) _uiService->GetWindow(kIdleWindow).Open();
@@ -67,7 +61,7 @@ class IdleService final : public IIdleService {
     _idleStarted = _curtainDue = false;
     _lastFinishedIdleLevel = _stagesService->CurrentStageId();
     _fadeInService->TriggerFadeIn();
-    Salons().DespawnCurrentSalon();
+    _salonService->DespawnCurrentSalon();
     _uiService->GetWindow(kIdleWindow).Close();
     Store::SetInt(IdleSalonPrefsStrings::IDLE_FTUE_DONE, 1);
     OnIdleEnded.Raise();
@@ -77,12 +71,6 @@ class IdleService final : public IIdleService {
   }
 
  private:
-  IIdleSalonService& Salons() const { return _container->Resolve<IIdleSalonService>(); }
-  Event<>& SalonsPlaced() const { return _container->Resolve<IIdleSalonSpawnService>().OnAllSalonSpawned; }
-  void WatchSalons() {
-    if (!_watchingSalons) SalonsPlaced().Add(this, &IdleService::RaiseCurtain);
-    _watchingSalons = true;
-  }
   void RaiseCurtain() {
     if (_curtainDue) _fadeInService->TriggerFadeOut();
   }
@@ -96,14 +84,13 @@ class IdleService final : public IIdleService {
   IStagesService* _stagesService = nullptr;
   IUIService* _uiService = nullptr;
   IFadeInService* _fadeInService = nullptr;
-  Container* _container = nullptr;
+  IIdleSalonService* _salonService = nullptr;
   int _lastFinishedIdleLevel = Store::GetInt(IdlePrefsStrings::LastFinishedLevelId, -1);
   bool _idlePlayed = false;  ///< an interlude has ended since the last stage finished
   int _idleStageId = 0;
   bool _isPlaying = false;  ///< unlike `_idleStarted`, still true while the stages take over again
   bool _idleStarted = false;
-  bool _watchingSalons = false;  ///< for the curtain, from the first stage or interlude on
-  bool _curtainDue = false;      ///< salons placed from now until the interlude ends raise it
+  bool _curtainDue = false;  ///< salons placed from now until the interlude ends raise it
 };
 
 }  // namespace

@@ -173,7 +173,7 @@ std::shared_ptr<AssetSlot> Content::BuildConfig(const Reader& reader, const std:
   std::unique_ptr<Object> config = type ? type->create() : nullptr;
   if (!dynamic_cast<Config*>(config.get())) typeReader.FailExpecting("the name of a config type");
 
-  const auto slot = std::make_shared<AssetSlot>(path, std::move(config));
+  auto slot = std::make_shared<AssetSlot>(path, std::move(config));
   if (!path.empty()) _configs[path] = slot;
   _pendingChecks->push_back({slot, reader.MakeChecker()});
   type->Read(slot->Value(), reader);

@@ -155,7 +155,7 @@ void JsonWriter::Close(char bracket, bool empty) {
 void JsonWriter::LineBreak() {
   if (_indent <= 0) return;
   _text += '\n';
-  _text.append(static_cast<size_t>(_depth * _indent), ' ');
+  _text.append(static_cast<size_t>(_depth) * static_cast<size_t>(_indent), ' ');
 }
 
 void JsonWriter::WriteString(std::string_view text) {

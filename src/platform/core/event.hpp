@@ -30,14 +30,16 @@ class Event {
  public:
   /// Subscribes a method of `owner`, or a lambda that lives as long as `owner`.
   template <class Owner, class Function>
-  void Add(Owner* owner, Function function) {
+  void Add(Owner* owner, Function function, EReaction reaction = EReaction::Normal) {
     if constexpr (std::is_member_function_pointer_v<Function>) {
-      Append(*owner, KeyOf(function),
-             [owner, function](auto&... args) -> decltype(void((owner->*function)(args...))) {
-               (owner->*function)(args...);
-             });
+      Append(
+          *owner, KeyOf(function),
+          [owner, function](auto&... args) -> decltype(void((owner->*function)(args...))) {
+            (owner->*function)(args...);
+          },
+          reaction);
     } else {
-      Append(*owner, {}, std::move(function));
+      Append(*owner, {}, std::move(function), reaction);
     }
   }
 
@@ -66,10 +68,13 @@ class Event {
   }
 
   template <class Function>
-  void Append(const Object& owner, HandlerList::Key key, Function function) {
-    _handlers.Add(owner, key, [function = std::move(function)](const void* arguments) mutable {
-      CallWithLeading(function, *static_cast<const Arguments*>(arguments));
-    });
+  void Append(const Object& owner, HandlerList::Key key, Function function, EReaction reaction) {
+    _handlers.Add(
+        owner, key,
+        [function = std::move(function)](const void* arguments) mutable {
+          CallWithLeading(function, *static_cast<const Arguments*>(arguments));
+        },
+        reaction);
   }
 
   HandlerList _handlers;

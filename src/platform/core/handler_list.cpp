@@ -1,6 +1,7 @@
 #include "platform/core/handler_list.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/core/fail.hpp"
 #include "platform/core/log.hpp"
@@ -9,10 +10,11 @@ namespace tresses {
 
 HandlerList::~HandlerList() { _heldCount -= static_cast<int64_t>(_handlers.size()); }
 
-void HandlerList::Add(const Object& owner, const Key& key, Function function) {
+void HandlerList::Add(const Object& owner, const Key& key, Function function, EReaction reaction) {
   Sweep();
-  _handlers.push_back(
-      std::make_unique<Handler>(Handler{owner.GetHandle(), &typeid(owner), key, std::move(function)}));
+  _handlers.push_back(std::make_unique<Handler>(
+      Handler{owner.GetHandle(), &typeid(owner), key, std::move(function), reaction}));
+  _placed = _placed || reaction != EReaction::Normal;
   ++_heldCount;
 }
 
@@ -36,14 +38,24 @@ void HandlerList::Clear() {
 void HandlerList::Call(const void* arguments) {
   const uint64_t call = ++_callsBegun;
   ++_callsRunning;
-  for (size_t i = 0, count = _handlers.size(); i < count; ++i) {
-    const Handler& handler = *_handlers[i];
-    if (call > handler.lastCall || !handler.owner.IsAlive()) continue;
-    try {
-      handler.function(arguments);
-    } catch (const std::exception& failure) {
-      Log::Error("a handler of {}: {}", NameOf(*handler.ownerType), failure.what());
+  // Those added meanwhile lie beyond `count`, so each pass sees the same handlers.
+  const size_t count = _handlers.size();
+  const auto pass = [&](std::optional<EReaction> only) {
+    for (size_t i = 0; i < count; ++i) {
+      const Handler& handler = *_handlers[i];
+      if (only && handler.reaction != *only) continue;
+      if (call > handler.lastCall || !handler.owner.IsAlive()) continue;
+      try {
+        handler.function(arguments);
+      } catch (const std::exception& failure) {
+        Log::Error("a handler of {}: {}", NameOf(*handler.ownerType), failure.what());
+      }
     }
+  };
+  if (_placed) {
+    for (const EReaction reaction : {EReaction::Early, EReaction::Normal, EReaction::Late}) pass(reaction);
+  } else {
+    pass(std::nullopt);
   }
   --_callsRunning;
   Sweep();

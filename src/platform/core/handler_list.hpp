@@ -10,6 +10,10 @@
 
 namespace tresses {
 
+/// Where a handler stands among those of its event, whatever the order in which they subscribed. Within one
+/// place they run in that order. For the few reactions that must see, or be seen after, what the others do.
+enum class EReaction { Early, Normal, Late };
+
 /// The part of `Event` that does not depend on its arguments.
 class HandlerList {
  public:
@@ -24,7 +28,7 @@ class HandlerList {
   /// How many handlers all lists hold, those of owners that are gone but not yet swept out included.
   static int64_t HeldCount() { return _heldCount; }
 
-  void Add(const Object& owner, const Key& key, Function function);
+  void Add(const Object& owner, const Key& key, Function function, EReaction reaction = EReaction::Normal);
   void Remove(Handle owner, const Key& key);
   void RemoveAll(Handle owner);
   void Clear();
@@ -38,6 +42,7 @@ class HandlerList {
     const std::type_info* ownerType;
     Key key;
     Function function;
+    EReaction reaction;
     uint64_t lastCall = kNever;  ///< once removed: the latest call that had begun, and so still includes it
   };
 
@@ -46,6 +51,7 @@ class HandlerList {
 
   /// On the heap, so that a running handler stays put when it adds another.
   std::vector<std::unique_ptr<Handler>> _handlers;
+  bool _placed = false;  ///< some handler is not `Normal`
   uint64_t _callsBegun = 0;
   int _callsRunning = 0;
   static inline int64_t _heldCount = 0;

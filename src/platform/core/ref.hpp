@@ -29,7 +29,7 @@ class Ref {
 
   T& operator*() const {
     if (!_handle.IsAlive()) FailOnEmptyRef(_pointer != nullptr);
-    return *_pointer;
+    return *_pointer;  // NOLINT(clang-analyzer-cplusplus.NewDelete): the handle dies with the object
   }
   T* operator->() const { return &**this; }
 

@@ -88,7 +88,8 @@ class Container {
 
   template <class T, class Declarer, class... Parameters>
   void CallConstruct(T& target, void (Declarer::*construct)(Parameters...)) {
-    // Braces resolve from left to right on every compiler, and that order is the order of reaction.
+    // Braces resolve from left to right on every compiler, and that order is the order in which they are
+    // built.
     const std::tuple<Parameters...> arguments{Argument<Parameters>()...};
     std::apply([&](auto&... argument) { (target.*construct)(argument...); }, arguments);
   }

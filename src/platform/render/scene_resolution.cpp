@@ -1,6 +1,7 @@
 #include "platform/render/scene_resolution.hpp"
 
 #include <array>
+#include <utility>
 
 namespace tresses {
 namespace {

@@ -43,6 +43,13 @@ void Scenes::SetActive(std::string_view name) {
 
 void Scenes::KeepAcrossScenes(SceneObject& object) { object.SetParent(Get()._scenes.front().holder.get()); }
 
+void Scenes::KeepWithServices(SceneObject& object) {
+  // Scenes without installers share the context of the one before them, so the first with it made it.
+  for (const Scene& scene : Get()._scenes) {
+    if (scene.context == Get().NewestContext()) return object.SetParent(scene.holder.get());
+  }
+}
+
 SceneObject* Scenes::Find(std::string_view path) {
   for (const Scene& scene : Get()._scenes) {
     if (SceneObject* found = scene.holder->Find(path)) return found;

@@ -34,6 +34,9 @@ class Scenes : public Ambient<Scenes> {
   static void SetActive(std::string_view name);
   /// Makes `object` a root object that no unloading destroys.
   static void KeepAcrossScenes(SceneObject& object);
+  /// Makes `object` a root object of the scene whose installers made the services that inject new objects,
+  /// so that it goes with them and with no other scene.
+  static void KeepWithServices(SceneObject& object);
 
   /// The container that injects new objects.
   static Container& Services() { return Get().NewestContext()->container; }

@@ -79,7 +79,7 @@ void World::End(SceneObject& tree) {
 }
 
 void World::RunFirstFrames() {
-  for (size_t i = 0; i < _unstarted.size(); ++i) {
+  for (size_t i = 0; i < _unstarted.size(); ++i) {  // NOLINT(modernize-loop-convert): it grows meanwhile
     Component* component = _unstarted[i].Get();
     if (!component || !component->_live) continue;
     component->_started = true;
@@ -96,7 +96,7 @@ void World::RunLateSteps() { Run(_late, &Component::OnLateFrame, &Component::_ha
 
 void World::Run(List& list, void (Component::*step)(), bool Component::*hasStep) {
   bool stale = false;
-  for (size_t i = 0; i < list.size(); ++i) {
+  for (size_t i = 0; i < list.size(); ++i) {  // NOLINT(modernize-loop-convert): it grows meanwhile
     Component* component = list[i].Get();
     if (component && component->_live && component->_started) component->Guard([&] { (component->*step)(); });
     stale |= !component || !(component->*hasStep);
@@ -115,7 +115,7 @@ void World::Doom(Object& target, float delay) { _doomed.push_back({target, Time:
 
 void World::DestroyDoomed() {
   // By index: the destroyed steps may doom more.
-  for (size_t i = 0; i < _doomed.size(); ++i) {
+  for (size_t i = 0; i < _doomed.size(); ++i) {  // NOLINT(modernize-loop-convert): it grows meanwhile
     const Doomed entry = _doomed[i];
     if (entry.target && entry.time <= Time::Now() + Time::kSlack) DestroyNow(*entry.target);
   }

@@ -18,7 +18,7 @@ class SaveWriter {
  public:
   /// Room that each text's string is given at once: a save of the whole campaign is about 2 KB, and growing
   /// one later allocates in the frame that commits.
-  static constexpr size_t kSaveRoom = 8 * 1024;
+  static constexpr size_t kSaveRoom = size_t{8} * 1024;
   /// How often the thread makes sure that the folder is still the one it holds, when it has nothing to write.
   /// A folder deleted while the game runs is so made again, and one put back is so taken, before another game
   /// that the player starts can take it.

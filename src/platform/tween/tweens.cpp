@@ -89,7 +89,7 @@ void Tweens::Reserve(size_t count) { Get()._states.reserve(count); }
 
 void Tweens::Step() {
   // Tweens that a callback starts begin with the next frame.
-  for (size_t i = 0, count = _states.size(); i < count; ++i) {
+  for (size_t i = 0, count = _states.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert): it grows
     TweenState& state = *_states[i];
     if (!state.IsRunning()) continue;
     try {

@@ -113,8 +113,9 @@ TEST(FeatureUnlockContentTest, RefusesTimesThatWouldHoldThePlayerForeverOrShowNo
     void TestBody() override {}
   };
   for (const auto& [changes, fault] : cases) {
-    EXPECT_THAT([&] { Load().With(changes); }, testing::ThrowsMessage<ContentError>(
-                                                   testing::HasSubstr(fmt::format("{}: {}", kConfig, fault))))
+    const auto patch = changes;  // a lambda cannot take a structured binding in every compiler
+    EXPECT_THAT([&] { Load().With(patch); }, testing::ThrowsMessage<ContentError>(
+                                                 testing::HasSubstr(fmt::format("{}: {}", kConfig, fault))))
         << changes;
   }
   EXPECT_NO_THROW(Load().With(R"({"closeWindowDelay": 60, "progressDelay": 59, "progressSpeed": 1})"));

@@ -19,7 +19,7 @@ class GameplayStatesTest : public VisitTest {
         "customEndGameOnStateDelays": [{"state": "HairColoring", "delay": 3}]})");
     LaunchVisit();
 
-    const auto note = [this](std::string name) {
+    const auto note = [this](const std::string& name) {
       return [this, name](EGameplayState state) {
         events.push_back(fmt::format("{} {} {}/{}", name, EnumName(state), game.begun, game.ended));
       };

@@ -20,7 +20,7 @@ class StagesTest : public VisitTest {
   std::vector<std::string> events;
 
   void Listen() {
-    const auto note = [this](std::string name) {
+    const auto note = [this](const std::string& name) {
       return [this, name](int stageId) { events.push_back(fmt::format("{} {}", name, stageId)); };
     };
     Stages().OnStageSpawned.Add(&listener, note("spawned"));

@@ -165,7 +165,7 @@ TEST_F(AudioTest, DamagedSoundIsReportedWithItsFileAndTheRestPlaysOn) {
     source->PlayOneShot(LoadAsset<AudioClip>(path));
     source->Play();
     EXPECT_NEAR(Level(), 0.5f, 0.02f);
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(path + ": " + reason)));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(fmt::format("{}: {}", path, reason))));
   }
 }
 

@@ -69,6 +69,24 @@ TEST(EventTest, ChangesDuringARaiseCountFromTheNextOne) {
   EXPECT_EQ(added.heard, "23");
 }
 
+TEST(EventTest, AnEarlyOrLateHandlerKeepsItsPlaceWhoeverSubscribedFirst) {
+  Event<int> event;
+  Listener listener;
+  const auto note = [&](const char* name) { return [&listener, name] { listener.heard += name; }; };
+  event.Add(&listener, note("late "), EReaction::Late);
+  event.Add(&listener, note("a "));
+  event.Add(&listener, note("early "), EReaction::Early);
+  event.Add(&listener, [&](int number) {
+    listener.heard += "b ";
+    if (number == 1) event.Add(&listener, note("added "), EReaction::Early);
+  });
+
+  event.Raise(1);
+  EXPECT_EQ(std::exchange(listener.heard, {}), "early a b late ");
+  event.Raise(2);
+  EXPECT_EQ(listener.heard, "early added a b late ");
+}
+
 TEST(EventTest, SkipsDeadOwnersAndGoesOnAfterAFailure) {
   LogCapture log;
   Event<> event;

@@ -18,8 +18,8 @@ float Length(std::span<const Vec2> way) {
 float Clearance(std::span<const Vec2> way, const Footprint& obstacle) {
   float least = 100;
   for (size_t i = 1; i < way.size(); ++i) {
-    for (float t = 0; t <= 1; t += 0.01f)
-      least = std::min(least, obstacle.DistanceTo(Lerp(way[i - 1], way[i], t)));
+    for (int step = 0; step <= 100; ++step)
+      least = std::min(least, obstacle.DistanceTo(Lerp(way[i - 1], way[i], static_cast<float>(step) / 100)));
   }
   return least;
 }

@@ -14,10 +14,12 @@ int64_t PixelsOf(glm::ivec2 size) { return int64_t{size.x} * size.y; }
 std::vector<std::pair<float, int>> Feed(SceneResolution& resolution, float span, float seconds,
                                         float& clock) {
   std::vector<std::pair<float, int>> changes;
-  for (const float end = clock + span; clock < end; clock += seconds) {
+  const float end = clock + span;
+  while (clock < end) {
     const int before = resolution.Level();
     resolution.AddFrame(seconds, kBudget);
     if (resolution.Level() != before) changes.emplace_back(clock + seconds, resolution.Level());
+    clock += seconds;
   }
   return changes;
 }

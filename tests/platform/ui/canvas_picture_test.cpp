@@ -54,7 +54,7 @@ TEST_F(CanvasPictureTest, AClockFillSweepsRoundFromTheTop) {
 TEST_F(CanvasPictureTest, TexturesOfEveryKindStandUprightAndBlendAlike) {
   Image halves({8, 8});
   for (int y = 4; y < 8; ++y) {
-    for (int x = 0; x < 8; ++x) std::copy_n("\xFF\0\0\x80", 4, halves.Row(y) + 4 * x);
+    for (int x = 0; x < 8; ++x) std::copy_n("\xFF\0\0\x80", 4, halves.Row(y) + ptrdiff_t{4} * x);
   }
   content.Write("halves.png", halves.ToPng());
   content.Write("target.json", R"({"$type": "RenderTexture", "width": 16, "height": 16})");
@@ -112,6 +112,7 @@ TEST_F(SalonPictureTest, AWindowCoversTheSalonUntilItsButtonIsTapped) {
   host->Step();
   const Image salon = Picture();
   const size_t salonCalls = Backend().Stats().drawCalls;
+  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the matcher counts its own references
   EXPECT_EQ(Count(salon, {{0, 470}, {540, 490}}, kBlack), 0) << "the salon fills the view";
 
   canvas.GetInChildren<Window>()->Open();

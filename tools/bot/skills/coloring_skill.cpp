@@ -48,8 +48,10 @@ bool Spin(Hands& hands, std::string_view colorId, const ScrollArea& tray, const 
 
   const float reach = bounds.Size().x * kReach;
   const Vec2 half(std::clamp(distance, -reach, reach) / 2, 0);
-  for (float share = 0; share < 1; share += Time::RealDelta() / kDragSeconds) {
+  float share = 0;
+  while (share < 1) {
     hands.Hold(bounds.Center() + Lerp(half, -half, share));
+    share += Time::RealDelta() / kDragSeconds;
   }
   // A finger that stops before it lifts leaves the tray no momentum.
   hands.Hold(bounds.Center() - half);

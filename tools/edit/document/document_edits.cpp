@@ -127,8 +127,9 @@ void Document::Press(Object& target, std::string_view button) {
 void Document::Press(std::string_view address) {
   const std::vector<std::string_view> names = Split(address, ':');
   if (names.size() != 3) Fail("expected OBJECT:COMPONENT:BUTTON, found \"{}\"", address);
-  for (const auto& component : FindObject(names[0]).Components()) {
-    if (NameOf(typeid(*component)) == names[1]) return Press(*component, names[2]);
+  for (const auto& owned : FindObject(names[0]).Components()) {
+    Component& component = *owned;
+    if (NameOf(typeid(component)) == names[1]) return Press(component, names[2]);
   }
   Fail("{} has no {}", names[0], names[1]);
 }

@@ -64,10 +64,12 @@ std::string Format(const Json& value, const std::string& margin) {
     return text.ends_with(".0") ? text.substr(0, text.size() - 2) : text;
   }
   std::string line, lines;
+  const std::string deeper = margin + "  ";
   for (const auto& [label, inner] : contents) {
-    const std::string text = label + Format(*inner, margin + "  ");
-    line += (line.empty() ? "" : ", ") + text;
-    lines += (lines.empty() ? "" : ",") + margin + "  " + text;
+    std::string text = label;
+    text.append(Format(*inner, deeper));
+    line.append(line.empty() ? "" : ", ").append(text);
+    lines.append(lines.empty() ? "" : ",").append(margin).append("  ").append(text);
   }
   const std::string inside = margin.size() + line.size() < kLineLength ? line : lines + margin;
   return value.As<Json::Items>() ? "[" + inside + "]" : "{" + inside + "}";

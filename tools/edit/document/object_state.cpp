@@ -59,7 +59,7 @@ std::string ShortestPath(SceneObject& holder, const SceneObject& target) {
   for (const SceneObject* above = target.Parent(); holder.FindNearest(path) != &target;
        above = above->Parent()) {
     if (!above) Fail("no path leads from {} to {}: give it a name of its own", holder.name, target.Path());
-    path = above->name + "/" + path;
+    path.insert(0, "/").insert(0, above->name);
   }
   return path;
 }

@@ -100,12 +100,13 @@ void Panels::ShowObject(SceneObject& object) {
   for (const char* key : {"active", "position", "rotation", "scale"}) moved |= EditValue(key, placement[key]);
   if (moved) _request = [this, &object, placement] { _document.SetPlacement(object, placement); };
 
-  for (const auto& component : object.Components()) {
-    ImGui::PushID(component.get());
+  for (const auto& owned : object.Components()) {
+    Component& component = *owned;
+    ImGui::PushID(&component);
     const bool open =
-        ImGui::CollapsingHeader(NameOf(typeid(*component)).c_str(), ImGuiTreeNodeFlags_DefaultOpen);
-    if (open && Registry::Find(*component))
-      component->Guard([&] { ShowFields(*component, FieldsOf(*component)); });
+        ImGui::CollapsingHeader(NameOf(typeid(component)).c_str(), ImGuiTreeNodeFlags_DefaultOpen);
+    if (open && Registry::Find(component))
+      component.Guard([&] { ShowFields(component, FieldsOf(component)); });
     ImGui::PopID();
   }
   ImGui::Separator();

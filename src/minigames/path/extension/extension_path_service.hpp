@@ -18,7 +18,6 @@ class HairStyleSelectButton;
 
 class HairExtensionPathService final : public IHairExtensionPathService, public IGameplayState {
  public:
-  /// The path spawner is asked for first, since it must be the first to hear `OnGameStart`.
   void Construct(HairExtensionPathConfig& config, IHairExtensionPathSpawner& pathSpawner,
                  IStagesService& stagesService, IToolsService& toolsService,
                  IGameplayStatesService& gameplayStatesService, IStarsService& starsService,

@@ -91,7 +91,7 @@ void KtipSpawnService::SpawnHair() {
   if (!_currentColorConfig) return;
   _sfxService->PlaySfx(kAttachedSound);
   const KTipPointList& layout = *_service->KTipPointList();
-  for (float attached = 0; attached < _config->spawnRate; ++attached) {
+  for (int attached = 0; static_cast<float>(attached) < _config->spawnRate; ++attached) {
     const int index = _service->CurrentPointIndex();
     KTipPointView& view = *layout.pointViews.at(index);
     StrandView& strand = CreateStrand(view);

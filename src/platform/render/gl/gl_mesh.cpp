@@ -28,7 +28,8 @@ template <class T>
 Stream StreamOf(const std::vector<T>& list) {
   const auto bytes = std::as_bytes(std::span(list.data(), list.size()));
   if constexpr (std::is_same_v<T, glm::u8vec4>) return {bytes, 4, GL_UNSIGNED_BYTE};
-  return {bytes, sizeof(T) / sizeof(float), GL_FLOAT};
+  constexpr int kWidth = sizeof(T) / sizeof(float);  // NOLINT(bugprone-sizeof-expression): T may be a float
+  return {bytes, kWidth, GL_FLOAT};
 }
 
 /// In the order of `EAttribute`.

@@ -28,7 +28,7 @@ std::optional<std::string> Attach(GLuint program, GLenum stage, const std::strin
   glCompileShader(shader);
   GLint compiled = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-  const auto failure = compiled ? std::nullopt : std::optional(FirstError(shader, glGetShaderInfoLog));
+  auto failure = compiled ? std::nullopt : std::optional(FirstError(shader, glGetShaderInfoLog));
   glAttachShader(program, shader);
   glDeleteShader(shader);  // it lasts as long as the program
   return failure;

@@ -42,7 +42,7 @@ class GltfFile {
 
   template <class T>
   std::vector<T> Read(int accessor, int leastWidth = 0) const {
-    constexpr int kWidth = sizeof(T) / sizeof(float);
+    constexpr int kWidth = sizeof(T) / sizeof(float);  // NOLINT(bugprone-sizeof-expression): T may be a float
     const std::vector<float> floats = ReadFloats(accessor, kWidth, leastWidth);
     std::vector<T> values(floats.size() / kWidth);
     std::memcpy(static_cast<void*>(values.data()), floats.data(), floats.size() * sizeof(float));

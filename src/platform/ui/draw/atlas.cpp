@@ -19,7 +19,7 @@ Image MakeCell(const Image& image, glm::ivec2 size, int gutter) {
     const uint8_t* row = image.Row(std::clamp(y - gutter, 0, image.size.y - 1));
     uint8_t* out = cell.Row(y);
     for (int x = 0; x < size.x; ++x) {
-      const uint8_t* pixel = row + 4 * std::clamp(x - gutter, 0, image.size.x - 1);
+      const uint8_t* pixel = row + ptrdiff_t{4} * std::clamp(x - gutter, 0, image.size.x - 1);
       for (int channel = 0; channel < 3; ++channel) *out++ = (pixel[channel] * pixel[3] + 127) / 255;
       *out++ = pixel[3];
     }

@@ -40,7 +40,8 @@ void Painter::DrawPicture(const Box& box, const Source& source, const Box& part,
 
 void Painter::DrawSector(const Box& box, const Source& source, float share, Color color) {
   constexpr float kEighth = 1.0f / 8;
-  for (float from = 0; from < Clamp01(share); from += kEighth) {
+  for (int eighth = 0; static_cast<float>(eighth) * kEighth < Clamp01(share); ++eighth) {
+    const float from = static_cast<float>(eighth) * kEighth;
     const Vec2 corners[] = {Vec2(0.5f), OnDial(from), OnDial(std::min(from + kEighth, share))};
     AddTriangles(corners, box, source.texture, source.place, color, ReadingOf(source));
   }

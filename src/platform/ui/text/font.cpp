@@ -1,5 +1,7 @@
 #include "platform/ui/text/font.hpp"
 
+#include <cmath>
+
 #define STBTT_STATIC
 #define STB_TRUETYPE_IMPLEMENTATION
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -12,7 +14,9 @@ constexpr unsigned char kFontFile[] = {
 #include "font_file.inc"
 };
 
-constexpr int kPadding = static_cast<int>(Font::kEdge * Font::kSpan * Font::kSamplesPerEm + 0.5f);
+// Positive, and `lround` is not `constexpr`.
+constexpr float kPaddingSamples = Font::kEdge * Font::kSpan * Font::kSamplesPerEm;
+constexpr int kPadding = static_cast<int>(kPaddingSamples + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
 
 }  // namespace
 
@@ -51,12 +55,13 @@ const GlyphField& Font::FieldOf(int glyph) {
   glm::ivec2 size{0}, topLeft{0};  // y down
   unsigned char* values =
       stbtt_GetGlyphSDF(_face.get(), kSamplesPerEm * _emsPerUnit, glyph, kPadding,
-                        static_cast<unsigned char>(kEdge * 255 + 0.5f), 255 / (kSpan * kSamplesPerEm),
+                        static_cast<unsigned char>(std::lround(kEdge * 255)), 255 / (kSpan * kSamplesPerEm),
                         &size.x, &size.y, &topLeft.x, &topLeft.y);
   if (!values) return field;
   field.size = size;
   for (int row = size.y - 1; row >= 0; --row)
-    field.values.insert(field.values.end(), values + row * size.x, values + (row + 1) * size.x);
+    field.values.insert(field.values.end(), values + ptrdiff_t{row} * size.x,
+                        values + ptrdiff_t{row + 1} * size.x);
   stbtt_FreeSDF(values, nullptr);
   const Vec2 corner(topLeft.x, -topLeft.y - size.y);
   field.bounds = {corner / kSamplesPerEm, (corner + Vec2(size)) / kSamplesPerEm};

@@ -148,7 +148,7 @@ TEST_F(CuttingTest, HairBelowTheCutIsGoneFromThePicture) {
   };
   EXPECT_TRUE(isBlue(Picture(), below));
 
-  for (float along = 0.1f; along < 1; along += 0.03f) CutAt(along, 0.75f);
+  for (int step = 0; step < 30; ++step) CutAt(0.1f + 0.03f * static_cast<float>(step), 0.75f);
   host->Run(1);
   const Image picture = Picture();
   EXPECT_TRUE(isBlue(picture, above));

@@ -24,6 +24,7 @@ constexpr int kHoney = 1, kCopper = 2, kLilac = 4, kIndigo = 5, kSky = 6, kColor
 
 std::string RequestFor(std::string_view style, const std::vector<std::string_view>& colors, size_t entries) {
   std::vector<std::string> ids;
+  ids.reserve(colors.size());
   for (const auto color : colors) ids.push_back(fmt::format(R"("configs/hair/colors/{}.json")", color));
   return fmt::format(R"({{"conditionId": "{}", "colorIds": [{}], "promptImagesColors": [{}]}})", style,
                      fmt::join(ids, ","), fmt::join(std::vector<std::string>(entries, R"("#FFFFFF")"), ","));

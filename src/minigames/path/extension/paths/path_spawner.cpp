@@ -16,14 +16,14 @@ constexpr float kDestroyDelay = 2;
 void HairExtensionPathSpawner::Construct(HairExtensionPathConfig& config,
                                          IHairExtensionPathService& pathService,
                                          IStagesService& stagesService, IHairService& hairService,
-                                         Container& container) {
+                                         IHairExtensionStrandSpawner& strandSpawner) {
   _config = &config;
   _pathService = &pathService;
   _stagesService = &stagesService;
   _hairService = &hairService;
-  pathService.OnGameStart.Add(this, &HairExtensionPathSpawner::SpawnPath);
-  // Asked for only now, or it would hear of the start before there is a path.
-  _strandSpawner = &container.Resolve<IHairExtensionStrandSpawner>();
+  _strandSpawner = &strandSpawner;
+  // The tool's movers, the strand spawner and the camera read the path and the camera config it spawns.
+  pathService.OnGameStart.Add(this, &HairExtensionPathSpawner::SpawnPath, EReaction::Early);
 }
 
 void HairExtensionPathSpawner::SpawnPath() {

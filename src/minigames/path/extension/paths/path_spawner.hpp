@@ -10,7 +10,8 @@ namespace tresses {
 class HairExtensionPathSpawner final : public IHairExtensionPathSpawner {
  public:
   void Construct(HairExtensionPathConfig& config, IHairExtensionPathService& pathService,
-                 IStagesService& stagesService, IHairService& hairService, Container& container);
+                 IStagesService& stagesService, IHairService& hairService,
+                 IHairExtensionStrandSpawner& strandSpawner);
 
   Ref<HairExtensionPathView> PathView() const override { return _pathView; }
   const std::vector<Ref<HairExtensionSpawnPointView>>& HairSpawnPoints() const override {

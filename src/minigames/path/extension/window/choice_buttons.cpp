@@ -31,8 +31,9 @@ void HairStyleSelectButton::OnCreated() {
   });
 }
 
-void HairStyleSelectButton::SetUp(Asset<HairBaseConfig> style, std::function<void()> onCorrectPressed) {
-  hairBaseConfig = std::move(style);
+void HairStyleSelectButton::SetUp(const Asset<HairBaseConfig>& style,
+                                  std::function<void()> onCorrectPressed) {
+  hairBaseConfig = style;
   _onCorrectPressed = std::move(onCorrectPressed);
   Show(hairBaseConfig->uiName, hairBaseConfig->uiSprite);
   disabledOverlay->SetActive(false);

@@ -49,7 +49,7 @@ class HairStyleSelectButton final : public HairExtensionChoiceButton {
   void Construct(ISfxService& sfxService) { _sfxService = &sfxService; }
 
   /// `onCorrectPressed` is called a second after a success.
-  void SetUp(Asset<HairBaseConfig> style, std::function<void()> onCorrectPressed);
+  void SetUp(const Asset<HairBaseConfig>& style, std::function<void()> onCorrectPressed);
   void ShowSuccess();
   void ShowFail();
   void ShowPressedState(bool success) { success ? ShowSuccess() : ShowFail(); }

@@ -26,8 +26,8 @@ void KTipHairPointCreator::CreateGroup(const KTipPointInfo& info) {
   for (int index = static_cast<int>(info.pointRange.x); index < last; ++index) {
     const Pose from = Stored(index), to = Stored(index + 1);
     CreatePoint(from);
-    for (float between = 1; between <= hairCount; ++between) {
-      const float share = between / (hairCount + 1);
+    for (int between = 1; static_cast<float>(between) <= hairCount; ++between) {
+      const float share = static_cast<float>(between) / (hairCount + 1);
       CreatePoint({Lerp(from.position, to.position, share), Lerp(from.rotation, to.rotation, share)});
     }
   }

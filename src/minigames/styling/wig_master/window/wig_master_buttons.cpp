@@ -10,8 +10,8 @@ void WigMasterStyleSelectionButton::Construct(IWigMasterService& service, IGoldS
   _buttonCached->OnClick.Add(this, &WigMasterStyleSelectionButton::SelectBangStyle);
 }
 
-void WigMasterStyleSelectionButton::SetUp(Asset<Texture> icon, bool isUnlocked, int unlockCost) {
-  _iconCached->picture = std::move(icon);
+void WigMasterStyleSelectionButton::SetUp(const Asset<Texture>& icon, bool isUnlocked, int unlockCost) {
+  _iconCached->picture = icon;
   if (isUnlocked) return;
   isLocked = true;
   ShowPrice(*_locked, *txt_cost, *_noCash, unlockCost, _goldService->GoldAmount());

@@ -21,7 +21,7 @@ class WigMasterStyleSelectionButton final : public Component {
 
   void Construct(IWigMasterService& service, IGoldService& goldService);
 
-  void SetUp(Asset<Texture> icon, bool isUnlocked, int unlockCost);
+  void SetUp(const Asset<Texture>& icon, bool isUnlocked, int unlockCost);
   void SelectBangStyle();
   void UnlockBangs();
   void ToggleSelectionState(bool selected) { _selectedCached->SetActive(selected); }
