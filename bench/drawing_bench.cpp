@@ -1,6 +1,7 @@
 #include <GLES3/gl3.h>
 
 #include "app/folders.hpp"
+#include "flow/gameplay_states/i_gameplay_states_service.hpp"
 #include "measure.hpp"
 #include "platform/host/headless/headless_host.hpp"
 #include "platform/host/sdl/sdl_window.hpp"
@@ -9,6 +10,7 @@
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/model/model.hpp"
 #include "platform/scene/template.hpp"
+#include "stage_host.hpp"
 
 namespace tresses {
 namespace {
@@ -51,6 +53,32 @@ void EmptySalon(benchmark::State& state) {
   MeasureDrawing(state);
 }
 BENCHMARK(EmptySalon)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+/// The colouring game's view of a customer's hair, on a screen of 540 x 960 or of 1080 x 2400 (the first
+/// argument), with every pixel drawn or with the scene's pixels capped (the second).
+void HairOnAPhone(benchmark::State& state) {
+  const glm::ivec2 screen = state.range(0) ? glm::ivec2(1080, 2400) : glm::ivec2(540, 960);
+  const SdlWindow window({.size = screen, .offscreen = true});
+  const TempFolder data;
+  const std::unique_ptr<HeadlessHost> host = StartStage("coloring", 0, data, screen);
+  const auto& states = Scenes::Services().Resolve<IGameplayStatesService>();
+  if (!host->RunUntil([&] { return states.CurrentState() == EGameplayState::HairColoring; }, 60))
+    return state.SkipWithError("the game never began");
+  host->Run(2);  // the camera comes close
+
+  GlBackend backend;
+  if (!state.range(1)) backend.Resolution() = SceneResolution(std::numeric_limits<int>::max());
+  Measure(state, [&] {
+    backend.DrawFrame();
+    glFinish();
+  });
+  state.counters["scene_pixels"] = static_cast<double>(backend.Stats().scenePixels);
+}
+BENCHMARK(HairOnAPhone)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace tresses

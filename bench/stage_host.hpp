@@ -13,12 +13,16 @@ namespace tresses {
 /// A game on the stages of one of the tests' fixtures, without interludes or tutorial steps, which has
 /// started the stage of that id. `data` holds its save.
 inline std::unique_ptr<HeadlessHost> StartStage(std::string_view fixture, int64_t stageId,
-                                                const TempFolder& data) {
+                                                const TempFolder& data, glm::ivec2 screen = {540, 960}) {
   const std::filesystem::path content = ContentFolders().front(),
                               fixtures = content.parent_path() / "tests/fixtures";
   data.Write("save.json", fmt::format(R"({{"CurrentStage": {}}})", stageId));
-  auto host = std::make_unique<HeadlessHost>(EngineOptions{
-      {fixtures / fixture, fixtures / "no_interludes", fixtures / "no_tutorial", content}, data.Path()});
+  HeadlessDevice device;
+  device.screenSize = screen;
+  auto host = std::make_unique<HeadlessHost>(
+      EngineOptions{{fixtures / fixture, fixtures / "no_interludes", fixtures / "no_tutorial", content},
+                    data.Path()},
+      device);
   host->engine.Launch();
   host->RunUntil([] { return Scenes::IsLoaded("Studio"); }, 10);
   host->Run(1);

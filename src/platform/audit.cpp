@@ -3,16 +3,24 @@
 #include <algorithm>
 
 #include "platform/content/id.hpp"
+#include "platform/core/scoped.hpp"
+#include "platform/render/material.hpp"
 #include "platform/scene/scene_file.hpp"
 
 namespace tresses {
 namespace {
 
+/// Set while `Run` has one.
+const ContentAudit::ProgramCheck* compiling = nullptr;
+
 /// A JSON file is a config, a scene or a template, and its members tell which.
 void CheckJsonFile(const std::string& path) {
   const Json json = Content::ReadJson(path);
   if (json.Find("$type")) {
-    LoadAsset<Config>(path);
+    const Asset<Config> config = LoadAsset<Config>(path);
+    // Play would find a shader that does not compile only when something first draws with it.
+    const auto* material = dynamic_cast<const Material*>(config.Get());
+    if (material && compiling) (*compiling)(*material);
   } else if (json.Find("objects") || json.Find("installers")) {
     LoadAsset<SceneFile>(path)->objects->Build();
   } else {
@@ -31,7 +39,8 @@ bool ContentAudit::AddFileKind(std::string extension, FileCheck check) {
   return FileKinds().emplace(std::move(extension), check).second;
 }
 
-std::vector<std::string> ContentAudit::Run() {
+std::vector<std::string> ContentAudit::Run(const ProgramCheck& compile) {
+  const Scoped compiler(compiling, compile ? &compile : nullptr);
   std::vector<std::function<void()>> checks;
   for (const std::string& path : Content::ListFiles()) {
     const auto kind = FileKinds().find(std::filesystem::path(path).extension().string());

@@ -15,6 +15,7 @@
 #include "platform/render/model/model.hpp"
 #include "platform/render/particles/particle_system.hpp"
 #include "platform/render/properties.hpp"
+#include "platform/render/residency.hpp"
 #include "platform/scene/blueprint.hpp"
 #include "platform/scene/layers.hpp"
 #include "platform/scene/routines.hpp"
@@ -92,7 +93,7 @@ void Engine::Step(float realSeconds) {
   systems.time.BeginFrame(realSeconds);
   systems.input.BeginFrame();
   systems.sdk.Step();
-  systems.scenes.FinishRequests();
+  const bool loadedScenes = systems.scenes.FinishRequests();
   systems.world.RunFirstFrames();
 
   while (systems.time.NextFixedStep()) {
@@ -117,6 +118,8 @@ void Engine::Step(float realSeconds) {
   Ui::Layout();
   AudioSource::SubmitAll();
   systems.store.Commit();
+  // Once what went with the scenes is gone: the pictures and meshes that nothing uses now can be let go.
+  if (loadedScenes) Residency::Survey();
 }
 
 void Engine::FinishFrame() { _systems->store.AwaitWritten(); }

@@ -25,3 +25,8 @@ expect ok '^$' --check-content
 cp -r "$content" broken
 echo '{"$type": "OfflineSdkConfig", "consentType": 7}' >broken/configs/sdk.json
 expect fails '^error: configs/sdk.json: consentType: expected text, found 7$' --check-content --content broken
+
+# A shader is compiled in the check, although play would compile it only when something first draws with it.
+cp -r "$content" shader
+echo 'this is not a line of GLSL;' >>shader/shaders/roller.glsl
+expect fails '^error: shaders/roller.glsl: line [0-9]+: [^\n]*$' --check-content --content shader

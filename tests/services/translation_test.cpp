@@ -46,7 +46,14 @@ TEST_F(TranslationTest, StartsInTheDevicesLanguageAndThenKeepsThePlayersChoice) 
 TEST_F(TranslationTest, FallsBackToEnglishAndToTheKey) {
   Restart(ESystemLanguage::Unknown);
   EXPECT_EQ(Store::GetString("LANG"), "en-us");
-  EXPECT_EQ(Resolve<ITranslationService>().GetTranslatedString("NO_SUCH_KEY"), "NO_SUCH_KEY");
+  // The key that stands for itself outlives the caller's text of it, and so does a text of the table.
+  std::string key = "NO_SUCH_KEY", known = "YES";
+  const std::string_view missing = Resolve<ITranslationService>().GetTranslatedString(key);
+  const std::string_view found = Resolve<ITranslationService>().GetTranslatedString(known);
+  key.assign(key.size(), '#');
+  known.assign(known.size(), '#');
+  EXPECT_EQ(missing, "NO_SUCH_KEY");
+  EXPECT_EQ(found, "Yes");
 
   Store::SetString("LANG", "xx-xx");
   host->Step();

@@ -1,3 +1,4 @@
+#include "platform/render/camera.hpp"
 #include "platform/store/store.hpp"
 #include "platform/ui/controls/button.hpp"
 #include "services/windows/ui_service.hpp"
@@ -99,6 +100,34 @@ TEST_F(WindowTest, TheTransitionFlashesAndFades) {
   EXPECT_EQ(group.alpha, 1);
   host->Run(0.2f);
   EXPECT_NEAR(group.alpha, 0.7f, 1e-3f);
+}
+
+TEST_F(WindowTest, TheSceneShowsAgainOnlyOnceEveryWindowThatCoversItHasClosed) {
+  const Camera& main = *Camera::Main();
+  const uint32_t seen = main.cullingMask.bits;
+  ASSERT_NE(seen, 0);
+  const auto covering = [this] {
+    return &Spawn(R"({"template": "templates/ui/window.json", "components": {"WindowCoversScene": {}}})",
+                  &At("Test"))
+                .Require<Window>();
+  };
+  Window* first = covering();
+  Window* second = covering();
+  for (const bool firstClosesFirst : {true, false}) {
+    first->Open();
+    second->Open();
+    first->OpenInstantly();
+    (firstClosesFirst ? first : second)->Close();
+    EXPECT_EQ(main.SeenLayers().bits, 0) << firstClosesFirst;
+    (firstClosesFirst ? second : first)->Close();
+    EXPECT_EQ(main.SeenLayers().bits, seen) << firstClosesFirst;
+  }
+  EXPECT_EQ(main.cullingMask.bits, seen);
+
+  first->Open();
+  Destroy(first->Owner());
+  host->Step();
+  EXPECT_EQ(main.SeenLayers().bits, seen);
 }
 
 TEST_F(WindowTest, RegistrationSkipsInactiveWindowsAndStopsAtABadId) {

@@ -5,6 +5,8 @@ import {gzipSync} from 'node:zlib';
 import {SAVE, SITE, phoneTest} from './phone.js';
 
 const MOST_DOWNLOAD_BYTES = 25e6;
+/** The most pixels that the scene is drawn at, whatever the screen. */
+const MOST_SCENE_PIXELS = 1.6e6;
 
 /** The buttons that lead on through the first stage, by component. What is in the way comes first. */
 const WAY_ON = ['FinishTutorialButton', 'WindowCloseButton', 'StartGameButton', 'HairStyleSelectButton',
@@ -123,4 +125,19 @@ phoneTest('the page behaves as an app', {locale: 'de-AT'}, async (phone) => {
   await phone.press(await phone.untilOffered('QuitGameButton'));
   await phone.lift();
   await phone.untilMessage('Bis bald!');
+});
+
+phoneTest('a large screen has its scene drawn at fewer pixels, and fewer still while frames run long', {
+  viewport: {width: 360, height: 800}, deviceScaleFactor: 3,
+}, async (phone) => {
+  const {page} = phone;
+  await phone.launch();
+  await phone.untilSalonIsDrawn();
+  assert.deepEqual(await page.evaluate(() => ['width', 'height'].map((side) => document.querySelector('canvas')[side])),
+                   [1080, 2400]);
+  const first = await page.evaluate(() => game.host.scenePixels);
+  assert.ok(first > 0 && first <= MOST_SCENE_PIXELS, `${first} pixels`);
+  // Every pixel is drawn in software here, far slower than a phone's sixty frames a second.
+  await phone.until((most) => game.host.scenePixels < most, 0.9 * first);
+  await phone.untilSalonIsDrawn();
 });

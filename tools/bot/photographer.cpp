@@ -54,6 +54,8 @@ void Photographer::Save(const std::string& name) {
 void Photographer::NoteCost() {
   _peak->drawCalls = std::max(_peak->drawCalls, Backend().Stats().drawCalls);
   _peak->triangles = std::max(_peak->triangles, Backend().Stats().triangles);
+  _peak->scenePixels = std::max(_peak->scenePixels, Backend().Stats().scenePixels);
+  _peak->bytesHeld = std::max(_peak->bytesHeld, Backend().Stats().bytesHeld);
 }
 
 }  // namespace tresses::bot

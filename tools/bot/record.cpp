@@ -174,12 +174,15 @@ Json Record::Report(double wallSeconds) const {
   report["logic_ms_max"] = Rounded(_slowestLogicMilliseconds);
   report["save_wait_ms_max"] = Rounded(_slowestSaveWaitMilliseconds);
   report["allocating_frames"] = _allocatingFrames;
+  report["reloads_in_play"] = static_cast<int64_t>(_reloadsInPlay);
   report["live_objects"] = static_cast<int64_t>(Object::LiveCount());
   report["subscriptions"] = HandlerList::HeldCount();
   report["resident_mb"] = PeakResidentMegabytes();
   if (const std::optional<RenderStats>& peak = _photographer.Peak()) {
     report["max_draw_calls"] = static_cast<int64_t>(peak->drawCalls);
     report["max_triangles"] = static_cast<int64_t>(peak->triangles);
+    report["scene_pixels"] = static_cast<int64_t>(peak->scenePixels);
+    report["gpu_mb"] = Rounded(static_cast<double>(peak->bytesHeld) / (1 << 20));
   }
   if (!_photographer.DrawMilliseconds().empty())
     report["draw_ms_p50"] = Percentile(_photographer.DrawMilliseconds(), 0.5);

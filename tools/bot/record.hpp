@@ -28,6 +28,12 @@ class Record : public Object {
   bool AddFrame(float gameSeconds, double logicMilliseconds, const FrameWork& work);
   /// Leaves the frame in which a scene finishes loading out of the slowest frame.
   void NoteSceneLoad() { _sceneLoadedThisFrame = true; }
+  bool SceneLoadedThisFrame() const { return _sceneLoadedThisFrame; }
+  /// Pictures that read their files again in a frame, logic and drawing together, after the GPU had let go
+  /// of them.
+  void NoteReloads(uint64_t count, bool atSceneLoad) {
+    if (!atSceneLoad) _reloadsInPlay += count;
+  }
 
   int StagesFinished() const { return static_cast<int>(_stars.size()); }
   /// Seconds since the game last got any further.
@@ -67,6 +73,7 @@ class Record : public Object {
   bool _sceneLoadedThisFrame = false;
   /// Frames that allocated though they made nothing.
   int _allocatingFrames = 0;
+  uint64_t _reloadsInPlay = 0;
   double _gameSeconds = 0;
   double _lastProgressTime = 0;
   std::string _lastEvent = "the launch";

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/render/texture.hpp"
 #include "platform/scene/scenes.hpp"
 #include "services/windows/window.hpp"
 #include "support/allocation_counter.hpp"
@@ -41,6 +42,7 @@ void Session::Step() {
   // A component that first comes to life is made as much as a new object is.
   const auto created = [] { return Object::CreatedCount() + Component::CreatedStepsRun(); };
   const uint64_t createdBefore = created();
+  const uint64_t reloadsBefore = Texture::ReloadsAfterLettingGo();
   using Milliseconds = std::chrono::duration<double, std::milli>;
   const auto start = std::chrono::steady_clock::now();
   _host->engine.Step(_host->frameSeconds);
@@ -48,11 +50,13 @@ void Session::Step() {
   _host->engine.FinishFrame();
   const Milliseconds saveWait = std::chrono::steady_clock::now() - logicEnd;
   const Record::FrameWork work{AllocationCount() - allocations, created() - createdBefore, saveWait.count()};
+  const bool sceneLoaded = _record.SceneLoadedThisFrame();
   if (_record.AddFrame(_host->frameSeconds, Milliseconds(logicEnd - start).count(), work) && _trace) {
     const UncountedAllocations tracing;
     _trace->Print(fmt::format("frame {}, after \"{}\"", Time::Frame(), _record.LastEvent()));
   }
   _photographer.AfterFrame();
+  _record.NoteReloads(Texture::ReloadsAfterLettingGo() - reloadsBefore, sceneLoaded);
 
   if (Log::ErrorCount() > 0) Fail("the game logged an error {}", Whereabouts());
   if (_record.SecondsStuck() > kPatienceSeconds)

@@ -1,17 +1,43 @@
 #include <cstdlib>
+#include <optional>
 
 #include "app/main/options.hpp"
 #include "platform/audit.hpp"
 #include "platform/core/log.hpp"
 #include "platform/host/headless/headless_host.hpp"
 #include "platform/host/sdl/sdl_host.hpp"
+#include "platform/host/sdl/sdl_window.hpp"
+#include "platform/render/gl/gl_backend.hpp"
+#include "platform/render/material.hpp"
 
 namespace tresses {
 namespace {
 
+/// A GL context that needs no display. It is never closed: the driver keeps some memory until the process
+/// ends, and unloading it sooner would hide from the leak checker whose memory that is.
+void OpenOffscreenContext() {
+  static const SdlWindow* context = nullptr;
+  if (!context) context = new SdlWindow({.size = {64, 64}, .offscreen = true});
+}
+
 int CheckContent(const Options& options) {
   const HeadlessHost host(options.engine);
-  const std::vector<std::string> faults = ContentAudit::Run();
+  std::vector<std::string> faults;
+  // Made at the first material, as it loads content that the audit must see first.
+  std::optional<GlBackend> backend;
+  ContentAudit::ProgramCheck compile = [&](const Material& material) {
+    if (!backend) backend.emplace();
+    // Content does not say which materials will be drawn on skinned meshes.
+    backend->Prepare(material, false);
+    backend->Prepare(material, true);
+  };
+  try {
+    OpenOffscreenContext();
+  } catch (const std::exception& failure) {
+    faults.push_back(fmt::format("the shaders cannot be compiled: {}", failure.what()));
+    compile = nullptr;
+  }
+  for (std::string& fault : ContentAudit::Run(compile)) faults.push_back(std::move(fault));
   for (const std::string& fault : faults) Log::Error("{}", fault);
   return faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -20,8 +20,8 @@ class ComparisonQuoteLabelView final : public Component {
       for (const auto& quote : *quotes) longest = std::max(longest, quote.size());
     }
     _label->MakeRoom(longest);
-    starsService.OnStarsCollectedOnStageDefined.Add(this, [this, &config](int stars) {
-      _label->SetText(Random::Pick(stars < kMaxStars ? config.negativeQuotes : config.positiveQuotes));
+    starsService.OnStarsCollectedOnStageDefined.Add(this, [this, quotes = &config](int stars) {
+      _label->SetText(Random::Pick(stars < kMaxStars ? quotes->negativeQuotes : quotes->positiveQuotes));
     });
   }
 
@@ -49,9 +49,9 @@ class ComparisonChoiceButton : public Component {
 
   void Construct(IComparisonService& comparisonService) {
     if (!_buttonCached) Reset();
-    _buttonCached->OnClick.Add(this, [this, &comparisonService] {
+    _buttonCached->OnClick.Add(this, [this, comparison = &comparisonService] {
       _buttonCached->interactable = false;
-      (comparisonService.*choice)();
+      (comparison->*choice)();
     });
   }
 

@@ -11,8 +11,8 @@ class PortraitFraming final : public Component {
   float followSpeed = 4;  ///< per second
 
   void Construct(ICustomersService& customersService, IComparisonService& comparisonService) {
-    comparisonService.OnComparisonStarted.Add(this, [this, &customersService] {
-      _model = filmsCopy ? customersService.CurrentCustomerCopy() : customersService.CurrentCustomer();
+    comparisonService.OnComparisonStarted.Add(this, [this, customers = &customersService] {
+      _model = filmsCopy ? customers->CurrentCustomerCopy() : customers->CurrentCustomer();
       Owner().SetPosition(Target());
     });
     comparisonService.OnComparisonEnded.Add(this, [this] { _model = nullptr; });

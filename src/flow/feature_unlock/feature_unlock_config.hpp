@@ -29,6 +29,9 @@ struct FeatureSpan {
 };
 
 struct FeaturesUnlockConfig : Config {
+  /// Seconds: the most that the window may keep a player waiting for its timer, its bar or its claim button.
+  static constexpr float kLongestWait = 60;
+
   /// Seconds for which a window below 100 % stays.
   float closeWindowDelay = 5;
   /// Seconds before the bar starts to fill.

@@ -114,7 +114,7 @@ class ClaimButton final : public Component {
  public:
   void Construct(IFeatureUnlockService& featureUnlockService) {
     Owner().Require<Button>().OnClick.Add(this,
-                                          [&featureUnlockService] { featureUnlockService.ClaimFeature(); });
+                                          [unlocks = &featureUnlockService] { unlocks->ClaimFeature(); });
   }
 
   REFLECT(ClaimButton)

@@ -15,11 +15,11 @@ class GameplayStatesLayoutView final : public Component {
     _stagesService = &stagesService;
     stagesService.OnStageStarted.Add(this, &GameplayStatesLayoutView::SpawnWidgets);
     stagesService.OnStageFinished.Add(this, &GameplayStatesLayoutView::DespawnWidgets);
-    gameplayStatesService.OnStateFinished.Add(this, [this, &gameplayStatesService] {
-      RefreshStatesOnStateFinished(gameplayStatesService.CurrentStateId());
+    gameplayStatesService.OnStateFinished.Add(this, [this, states = &gameplayStatesService] {
+      RefreshStatesOnStateFinished(states->CurrentStateId());
     });
-    gameplayStatesService.OnStateStarted.Add(this, [this, &gameplayStatesService] {
-      RefreshStatesOnStateStarted(gameplayStatesService.CurrentStateId());
+    gameplayStatesService.OnStateStarted.Add(this, [this, states = &gameplayStatesService] {
+      RefreshStatesOnStateStarted(states->CurrentStateId());
     });
   }
 

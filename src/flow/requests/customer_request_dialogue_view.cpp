@@ -12,7 +12,7 @@ class CustomerRequestDialogueView final : public Component {
   void Construct(CustomerRequestsConfig& config, ICustomerRequestsService& requestsService) {
     _config = &config;
     requestsService.OnStarted.Add(this,
-                                  [this, &requestsService] { Show(*requestsService.CurrentRequest()); });
+                                  [this, requests = &requestsService] { Show(*requests->CurrentRequest()); });
     requestsService.OnEnded.Add(this, &CustomerRequestDialogueView::Hide);
     Hide();
   }

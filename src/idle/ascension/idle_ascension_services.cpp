@@ -21,7 +21,7 @@ class IdleAscensionService final : public IIdleAscensionService {
     _salonConfig = &salonConfig;
     _saveService = &saveService;
     completionService.OnSalonProgressCompleted.Add(
-        this, [this, &completionService] { Ascend(completionService.CompletedSalonIndex()); });
+        this, [this, completion = &completionService] { Ascend(completion->CompletedSalonIndex()); });
   }
 
   void OnSalonSelected(const std::string& salonId) override {

@@ -82,7 +82,8 @@ void IdleAscensionItemButtonView::Construct(IIdleAscensionService& ascensionServ
 }
 
 void IdleAscensionItemButtonView::Initialize(const IdleSalonData& salon, bool isUnlocked, bool playUnlock) {
-  _button->OnClick.Add(this, [this, &salon] { _ascensionService->OnSalonSelected(salon.salonId); });
+  _button->OnClick.Add(this,
+                       [this, salonId = salon.salonId] { _ascensionService->OnSalonSelected(salonId); });
   const std::string_view salonName = _translationService->GetTranslatedString(salon.salonId);
   _txtNameUnlocked->SetText(salonName);
   _txtNameLocked->SetText(salonName);

@@ -22,8 +22,8 @@ class IdleStartButtonView final : public ButtonPart {
 
   void Construct(IIdleService& idleService, IFadeInService& fadeInService) {
     _idleService = &idleService;
-    OwnButton().OnClick.Add(this, [this, &fadeInService] {
-      fadeInService.TriggerFadeIn();
+    OwnButton().OnClick.Add(this, [this, fade = &fadeInService] {
+      fade->TriggerFadeIn();
       Timer::Delay(kStartDelay, *this, [this] { Start(); });
     });
   }
@@ -45,10 +45,10 @@ class IdleStartButtonView final : public ButtonPart {
 class IdleEndDayButtonView final : public ButtonPart {
  public:
   void Construct(IIdleService& idleService, ISfxService& sfxService, IHapticFeedbackService& hapticsService) {
-    OwnButton().OnClick.Add(this, [&] {
-      hapticsService.TriggerLightHaptics();
-      sfxService.PlaySfx(kNextCustomerSound);
-      idleService.EndIdle();
+    OwnButton().OnClick.Add(this, [idle = &idleService, sfx = &sfxService, haptics = &hapticsService] {
+      haptics->TriggerLightHaptics();
+      sfx->PlaySfx(kNextCustomerSound);
+      idle->EndIdle();
       Store::SetInt(IdleSalonPrefsStrings::FTUE_NEXT_CUSTOMER, 1);
     });
   }
@@ -60,7 +60,7 @@ class IdleEndDayButtonView final : public ButtonPart {
 class IdleMapButtonView final : public ButtonPart {
  public:
   void Construct(IIdleSalonService& salonService) {
-    OwnButton().OnClick.Add(this, [&] { salonService.OpenStaticWindow(); });
+    OwnButton().OnClick.Add(this, [salons = &salonService] { salons->OpenStaticWindow(); });
   }
 
   REFLECT_DERIVED(IdleMapButtonView, ButtonPart)

@@ -85,7 +85,8 @@ class IdleNarrationService final : public IIdleNarrationService {
   void AnnounceLine(int step, Event<>& due) {
     _dialogueStep = step;
     _canContinue = false;
-    Timer::Delay(_currentDialogue->lines[step].delay, _lineWait.emplace(), [&due] { due.Raise(); });
+    Timer::Delay(_currentDialogue->lines[step].delay, _lineWait.emplace(),
+                 [event = &due] { event->Raise(); });
   }
 
   void Advance() {

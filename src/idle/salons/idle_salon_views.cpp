@@ -41,7 +41,7 @@ class IdleSalonNameSelectButton final : public Component {
 
   void Construct(IIdleSalonService& salonService) {
     Owner().Require<Button>().OnClick.Add(
-        this, [this, &salonService] { salonService.SelectSalonName(_nameIndex); });
+        this, [this, salons = &salonService] { salons->SelectSalonName(_nameIndex); });
   }
 
   REFLECT(IdleSalonNameSelectButton, _nameIndex)
@@ -64,9 +64,9 @@ class IdleSalonZoomoutWindow final : public Component {
   Ref<Button> _prevButton, _nextButton, _selectMapButton;
 
   void Construct(IIdleSalonService& salonService) {
-    _prevButton->OnClick.Add(this, [&] { salonService.MoveToPreviousSalon(); });
-    _nextButton->OnClick.Add(this, [&] { salonService.MoveToNextSalon(); });
-    _selectMapButton->OnClick.Add(this, [&] { salonService.EnterZoomInState(); });
+    _prevButton->OnClick.Add(this, [salons = &salonService] { salons->MoveToPreviousSalon(); });
+    _nextButton->OnClick.Add(this, [salons = &salonService] { salons->MoveToNextSalon(); });
+    _selectMapButton->OnClick.Add(this, [salons = &salonService] { salons->EnterZoomInState(); });
   }
 
   void OpenWindow() {

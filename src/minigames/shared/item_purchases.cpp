@@ -1,7 +1,7 @@
 #include "minigames/shared/item_purchases.hpp"
 
+#include <map>
 #include <memory>
-#include <set>
 
 #include "platform/store/saved_keys.hpp"
 #include "platform/store/store.hpp"
@@ -13,11 +13,13 @@ constexpr int kBought = 1;
 /// The keys that the game does not name are those of the items bought for gold, each saved as 1.
 const SavedKeys::Others purchases{SavedKeys::Kind::Flag()};
 
-/// The item ids that the running audit has met. Its queued checks own the set, so each audit starts afresh.
-std::shared_ptr<std::set<std::string>> AuditedIds() {
-  static std::weak_ptr<std::set<std::string>> current;
-  std::shared_ptr<std::set<std::string>> ids = current.lock();
-  if (!ids) current = ids = std::make_shared<std::set<std::string>>();
+/// The item ids that the running audit has met, each with where it stands. Its queued checks own the map, so
+/// each audit starts afresh.
+using IdPlaces = std::map<std::string, std::string, std::less<>>;
+std::shared_ptr<IdPlaces> AuditedIds() {
+  static std::weak_ptr<IdPlaces> current;
+  std::shared_ptr<IdPlaces> ids = current.lock();
+  if (!ids) current = ids = std::make_shared<IdPlaces>();
   return ids;
 }
 
@@ -40,8 +42,11 @@ void CheckItemId(const Checker& check, std::string_view field, const std::string
   check.That(!id.empty(), field, "an item needs an id");
   check.That(!SavedKeys::IsTaken(id), field, fmt::format("\"{}\" is one of the game's own saved keys", id));
   if (!Content::Get().IsAuditing()) return;
+  // A file is read again after a failed load of the configs around it, and is then still the same item.
   Content::Get().Audit([ids = AuditedIds(), check, field = std::string(field), id] {
-    check.That(ids->insert(id).second, field, fmt::format("another item has the id \"{}\" too", id));
+    const std::string place = check.Where(field);
+    check.That(ids->emplace(id, place).first->second == place, field,
+               fmt::format("another item has the id \"{}\" too", id));
   });
 }
 

@@ -19,6 +19,8 @@ class AssetSlot {
 
   const std::string& Path() const { return _path; }
   Object& Value() { return _value ? *_value : Load(); }
+  /// The value if it is loaded, without loading it.
+  Object* Loaded() const { return _value.get(); }
   /// Drops the value for good. This is what breaks the circles of assets that refer to each other.
   void Release();
 

@@ -12,6 +12,10 @@ std::string OneLine(std::string text) {
   return text;
 }
 
+std::string FieldPath(std::string_view outer, std::string_view field) {
+  return fmt::format("{}{}{}", outer, outer.empty() || field.empty() ? "" : ".", field);
+}
+
 }  // namespace
 
 ContentError::ContentError(std::string_view file, std::string_view field, std::string_view reason)
@@ -19,9 +23,11 @@ ContentError::ContentError(std::string_view file, std::string_view field, std::s
 }
 
 void Checker::That(bool holds, std::string_view field, std::string_view reason) const {
-  if (holds) return;
-  throw ContentError(_file, fmt::format("{}{}{}", _field, _field.empty() || field.empty() ? "" : ".", field),
-                     reason);
+  if (!holds) throw ContentError(_file, FieldPath(_field, field), reason);
+}
+
+std::string Checker::Where(std::string_view field) const {
+  return fmt::format("{}: {}", _file, FieldPath(_field, field));
 }
 
 }  // namespace tresses

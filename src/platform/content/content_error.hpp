@@ -33,6 +33,9 @@ class Checker {
   /// Reports `field` as broken, for `reason`, unless `holds`.
   void That(bool holds, std::string_view field, std::string_view reason) const;
 
+  /// Where `field` stands: "file: field". The same for every reading of the same file.
+  std::string Where(std::string_view field) const;
+
   /// Reports the list `field` when two of its items have the same `idOf(item)`, which is text.
   template <class List, class IdOf>
   void Unique(const List& list, std::string_view field, IdOf idOf) const {

@@ -9,12 +9,13 @@ void IdLedger::Offer(const std::type_info& kind, std::string_view id) {
 }
 
 void IdLedger::Use(const std::type_info& kind, std::string_view id, const Checker& check,
-                   std::string_view field) {
-  if (Content::Get().IsAuditing()) Get()._uses.push_back({&kind, std::string(id), check, std::string(field)});
+                   std::string_view field, std::string_view reason) {
+  if (Content::Get().IsAuditing())
+    Get()._uses.push_back({&kind, std::string(id), check, std::string(field), std::string(reason)});
 }
 
 void IdLedger::UseFromCode(const std::type_info& kind, std::string_view id) {
-  UsesFromCode().push_back({&kind, std::string(id), Checker("the game's code", ""), ""});
+  UsesFromCode().push_back({&kind, std::string(id), Checker("the game's code", ""), "", ""});
 }
 
 std::vector<IdLedger::Usage>& IdLedger::UsesFromCode() {
@@ -33,7 +34,7 @@ std::vector<std::string> IdLedger::Faults() const {
     const std::string kind = NameOf(*use.kind);
     try {
       use.check.That(_offers.count({kind, use.id}) > 0, use.field,
-                     fmt::format("there is no {} \"{}\"", kind, use.id));
+                     use.reason.empty() ? fmt::format("there is no {} \"{}\"", kind, use.id) : use.reason);
     } catch (const ContentError& fault) {
       faults.insert(fault.what());
     }

@@ -19,8 +19,9 @@ class IdLedger : public Ambient<IdLedger> {
 
   /// These do nothing unless the content is being audited.
   static void Offer(const std::type_info& kind, std::string_view id);
+  /// An empty `reason` says that there is no such id.
   static void Use(const std::type_info& kind, std::string_view id, const Checker& check,
-                  std::string_view field = {});
+                  std::string_view field = {}, std::string_view reason = {});
   /// Says that this content is the game's, and so must have what the code asks for.
   static void IncludeUsesFromCode();
 
@@ -36,6 +37,7 @@ class IdLedger : public Ambient<IdLedger> {
     std::string id;
     Checker check;
     std::string field;
+    std::string reason;
   };
 
   static std::vector<Usage>& UsesFromCode();

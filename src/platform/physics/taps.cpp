@@ -11,7 +11,7 @@ void Taps::Deliver() {
   const Camera* camera = Camera::Main();
   if (!Input::PointerPressed() || Ui::HasPointer() || !camera) return;
   const Ray ray = camera->ScreenPointToRay(Input::PointerPosition());
-  if (const auto hit = Physics::Raycast(ray, camera->farClip, camera->cullingMask)) {
+  if (const auto hit = Physics::Raycast(ray, camera->farClip, camera->SeenLayers())) {
     ForEachLive(hit->collider->Owner(), [](Component& component) { component.OnTapped(); });
   }
 }

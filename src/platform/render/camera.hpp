@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/render/texture.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/layers.hpp"
@@ -23,8 +25,15 @@ class Camera final : public Component {
   LayerMask cullingMask = LayerMask::All();
   Color clearColor{0.765f, 0.667f, 0.941f};
 
+  /// While any cover of a camera is held, it draws nothing and taps pass it by. Holders come and go in any
+  /// order, and the camera's own `cullingMask` is never touched.
+  class Cover;
+
   /// The camera that the screen shows: of those without a target texture, the one enabled last. May be null.
   static Camera* Main();
+
+  /// What it draws and taps hit: `cullingMask`, or nothing while it is covered.
+  LayerMask SeenLayers() const { return _covers > 0 ? LayerMask{} : cullingMask; }
 
   /// Of its target.
   Vec2 PixelSize() const;
@@ -49,6 +58,33 @@ class Camera final : public Component {
 
   /// Half the width and height that are seen at `depth`.
   Vec2 HalfExtentsAt(float depth) const;
+
+  int _covers = 0;  ///< held now
+};
+
+/// Move-only. It lets go when released or destroyed, and the camera may be gone by then.
+class Camera::Cover {
+ public:
+  Cover() = default;
+  explicit Cover(Camera& camera) : _camera(camera) { ++camera._covers; }
+  Cover(Cover&& other) noexcept : _camera(std::exchange(other._camera, nullptr)) {}
+  Cover& operator=(Cover&& other) noexcept {
+    if (this != &other) {
+      Release();
+      _camera = std::exchange(other._camera, nullptr);
+    }
+    return *this;
+  }
+  ~Cover() { Release(); }
+
+  bool IsHeld() const { return static_cast<bool>(_camera); }
+  void Release() {
+    if (Camera* camera = _camera.Get()) --camera->_covers;
+    _camera = nullptr;
+  }
+
+ private:
+  Ref<Camera> _camera;
 };
 
 }  // namespace tresses

@@ -34,8 +34,9 @@ std::span<const DrawList::Item> DrawList::Collect(const Camera& camera) {
   _items.clear();
   std::erase_if(_broken, [](Handle renderer) { return !renderer.IsAlive(); });
   const Frustum frustum(camera.Projection() * camera.WorldToView());
+  const LayerMask seen = camera.SeenLayers();
   Roster<Renderer>::ForEach([&](Renderer& renderer) {
-    if (!camera.cullingMask.Holds(renderer.Owner().layer)) return;
+    if (!seen.Holds(renderer.Owner().layer)) return;
     Attempt(renderer, [&] {
       const Geometry geometry = renderer.GeometryFor(camera);
       Bounds bounds = geometry.WorldBounds();

@@ -85,7 +85,9 @@ void MeshData::Validate() const {
 std::unique_ptr<Mesh> Mesh::Load(const std::string& path) {
   const size_t mark = path.find('#');
   if (mark == std::string::npos) Fail("a mesh is named \"models/file.glb#Node\"");
-  return LoadAsset<Model>(path.substr(0, mark))->DecodeMesh(path.substr(mark + 1));
+  std::unique_ptr<Mesh> mesh = LoadAsset<Model>(path.substr(0, mark))->DecodeMesh(path.substr(mark + 1));
+  mesh->_fromFile = true;
+  return mesh;
 }
 
 Submesh Mesh::GetSubmesh(size_t index) const {

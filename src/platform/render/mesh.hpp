@@ -76,6 +76,8 @@ class Mesh : public Object {
   }
   /// Never 0, and different after each `Edit`.
   uint32_t Version() const { return _version; }
+  /// Whether it is a model's, which content shares, rather than one that code made.
+  bool IsFromFile() const { return _fromFile; }
 
   size_t SubmeshCount() const { return std::max<size_t>(_data.submeshes.size(), 1); }
   Submesh GetSubmesh(size_t index) const;
@@ -90,6 +92,7 @@ class Mesh : public Object {
 
   MeshData _data;
   uint32_t _version = 1;
+  bool _fromFile = false;
   mutable uint32_t _measuredVersion = 0;
   mutable Bounds _bounds;
   mutable std::vector<Bounds> _jointBounds;

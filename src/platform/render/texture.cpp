@@ -6,11 +6,34 @@ namespace tresses {
 
 REGISTER_TYPE(RenderTexture);
 
+namespace {
+
+uint64_t reloads = 0, reloadsAfterLettingGo = 0;
+
+}  // namespace
+
 std::unique_ptr<Texture> Texture::Load(const std::string& path) {
   auto texture = std::make_unique<Texture>(Image::FromPng(Content::ReadFile(path)));
   texture->mipmaps = true;
+  texture->_file = path;
   return texture;
 }
+
+const Image& Texture::Pixels() const {
+  if (_image.bytes.empty() && IsFromFile() && _image.size.x > 0) {
+    _image = BlameFile(_file, [&] { return Image::FromPng(Content::ReadFile(_file)); });
+    ++reloads;
+    reloadsAfterLettingGo += std::exchange(_letGo, false);
+  }
+  return _image;
+}
+
+void Texture::PutAwayPixels() const {
+  if (IsFromFile()) std::vector<uint8_t>().swap(_image.bytes);
+}
+
+uint64_t Texture::Reloads() { return reloads; }
+uint64_t Texture::ReloadsAfterLettingGo() { return reloadsAfterLettingGo; }
 
 void Codec<Asset<Texture>>::Read(const Reader& reader, Asset<Texture>& value) {
   if (reader.Value().As<Json::Members>() || reader.Text().ends_with(".json")) {

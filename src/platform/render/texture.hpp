@@ -21,20 +21,39 @@ class Texture : public Config {
 
   /// In pixels.
   virtual glm::ivec2 Size() const { return _image.size; }
+  EPixelFormat Format() const { return _image.format; }
 
-  /// Empty for a render texture, whose pixels exist on the GPU only.
-  const Image& Pixels() const { return _image; }
-  /// Call it anew for each change: the call is what refreshes the copy on the GPU.
+  /// Empty for a render texture, whose pixels exist on the GPU only. A picture whose pixels were put away
+  /// reads its file again.
+  const Image& Pixels() const;
+  /// Call it anew for each change: the call is what refreshes the copy on the GPU. The pixels are then the
+  /// game's own, and are never put away.
   Image& Edit() {
+    Pixels();
     ++_version;
+    _file.clear();
     return _image;
   }
   /// Never 0, and different after each `Edit`.
   uint32_t Version() const { return _version; }
 
+  /// Whether its pixels came from a file that can give them again.
+  bool IsFromFile() const { return !_file.empty(); }
+  /// Frees a file's pixels once a copy of them is held elsewhere, on the GPU or in an atlas. Size and format
+  /// stay. Pixels made in play are kept.
+  void PutAwayPixels() const;
+  /// Notes that the GPU let go of its copy because no live object used the picture.
+  void NoteLetGo() const { _letGo = true; }
+  /// How many times, over the process, a picture has read its file again after putting its pixels away; and
+  /// of those, how many after the GPU let go of it.
+  static uint64_t Reloads();
+  static uint64_t ReloadsAfterLettingGo();
+
  private:
-  Image _image;
+  mutable Image _image;
+  std::string _file;  ///< empty unless the pixels can be read again from it
   uint32_t _version = 1;
+  mutable bool _letGo = false;
 };
 DECLARE_CODEC(Asset<Texture>);
 

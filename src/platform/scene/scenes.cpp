@@ -80,12 +80,14 @@ void Scenes::Ask(Request request) {
   _requests.push_back(request);
 }
 
-void Scenes::FinishRequests() {
+bool Scenes::FinishRequests() {
+  const bool any = !_requests.empty();
   while (!_requests.empty()) {
     const Request request = _requests.front();
     _requests.erase(_requests.begin());
     (this->*request.finish)(request.buildIndex);
   }
+  return any;
 }
 
 void Scenes::LoadNow(int buildIndex) {

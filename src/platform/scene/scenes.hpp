@@ -49,8 +49,8 @@ class Scenes : public Ambient<Scenes> {
     return all;
   }
 
-  /// Throws when a scene cannot be loaded.
-  void FinishRequests();
+  /// Throws when a scene cannot be loaded. True if there were any.
+  bool FinishRequests();
   /// What a new root object hangs below.
   SceneObject& RootHolder();
 

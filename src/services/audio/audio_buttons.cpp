@@ -7,8 +7,8 @@ namespace tresses {
 class MusicEnabledToggle final : public SpriteToggle {
  public:
   void Construct(IMusicService& music) {
-    const auto refresh = [this, &music] { ShowState(music.IsMusicEnabled()); };
-    OnClick().Add(this, [&music] { music.ToggleMusicEnabled(); });
+    const auto refresh = [this, service = &music] { ShowState(service->IsMusicEnabled()); };
+    OnClick().Add(this, [service = &music] { service->ToggleMusicEnabled(); });
     music.OnMusicEnabledChanged.Add(this, refresh);
     refresh();
   }
@@ -20,8 +20,8 @@ REGISTER_TYPE(MusicEnabledToggle);
 class SfxEnabledToggle final : public SpriteToggle {
  public:
   void Construct(ISfxService& sfx) {
-    const auto refresh = [this, &sfx] { ShowState(sfx.IsSfxEnabled()); };
-    OnClick().Add(this, [&sfx] { sfx.ToggleSfxEnabled(); });
+    const auto refresh = [this, service = &sfx] { ShowState(service->IsSfxEnabled()); };
+    OnClick().Add(this, [service = &sfx] { service->ToggleSfxEnabled(); });
     sfx.OnSfxEnabledChanged.Add(this, refresh);
     refresh();
   }

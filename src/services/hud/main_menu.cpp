@@ -49,7 +49,7 @@ class StartGameButton final : public Component {
   float showDelay = 5;  ///< seconds
 
   void Construct(IStagesService& stagesService, IFeatureUnlockService& featureUnlockService) {
-    Owner().Require<Button>().OnClick.Add(this, [&stagesService] { stagesService.StartCurrentStage(); });
+    Owner().Require<Button>().OnClick.Add(this, [stages = &stagesService] { stages->StartCurrentStage(); });
     ParentWindowOf(*this).Opened.Add(this, &StartGameButton::ShowDelayed);
     featureUnlockService.OnShowUnlockFinished.Add(this, &StartGameButton::ShowDelayed);
   }

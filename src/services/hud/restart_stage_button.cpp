@@ -8,7 +8,8 @@ namespace tresses {
 class RestartStageButton final : public Component {
  public:
   void Construct(IStagesService& stagesService) {
-    Owner().Require<Button>().OnClick.Add(this, [&stagesService] { stagesService.RestartPreviousStage(); });
+    Owner().Require<Button>().OnClick.Add(this,
+                                          [stages = &stagesService] { stages->RestartPreviousStage(); });
   }
 
   REFLECT(RestartStageButton)

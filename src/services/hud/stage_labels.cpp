@@ -35,10 +35,8 @@ class StageNumberLabel : public Component {
     if (!_number) return;
     Label& label = Owner().Require<Label>();
     if (!addPrefix) return label.Format("{}", *_number);
-    const std::string_view prefix = prefixTranslationCode.empty()
-                                        ? "Level"
-                                        : _translationService->GetTranslatedString(prefixTranslationCode);
-    label.Format("{} {}", prefix, *_number);
+    if (prefixTranslationCode.empty()) return label.Format("Level {}", *_number);
+    label.Format("{} {}", _translationService->GetTranslatedString(prefixTranslationCode), *_number);
   }
 
   ITranslationService* _translationService = nullptr;
@@ -75,10 +73,11 @@ class StageResultLabel final : public Component {
   std::string successTranslationCode, failureTranslationCode;
 
   void Construct(ITranslationService& translationService, IStagesService& stagesService) {
-    stagesService.OnStageFinished.Add(this, [this, &translationService](int /*stageId*/, bool success) {
-      const std::string& code = success ? successTranslationCode : failureTranslationCode;
-      Owner().Require<Label>().SetText(translationService.GetTranslatedString(code));
-    });
+    stagesService.OnStageFinished.Add(
+        this, [this, translation = &translationService](int /*stageId*/, bool success) {
+          const std::string& code = success ? successTranslationCode : failureTranslationCode;
+          Owner().Require<Label>().SetText(translation->GetTranslatedString(code));
+        });
   }
 
   REFLECT(StageResultLabel, successTranslationCode, failureTranslationCode)

@@ -34,9 +34,10 @@ void TranslationService::ChangeLanguage(const std::string& code) {
   Store::SetString(TranslationPrefsStrings::kLanguage, code);
 }
 
-std::string_view TranslationService::GetTranslatedString(std::string_view key) const {
-  const auto found = _currentData->find(key);
-  return found == _currentData->end() ? key : std::string_view(found->second);
+const std::string& TranslationService::GetTranslatedString(std::string_view key) const {
+  if (const auto found = _currentData->find(key); found != _currentData->end()) return found->second;
+  const auto missing = _missingKeys.find(key);
+  return missing != _missingKeys.end() ? *missing : *_missingKeys.emplace(key).first;
 }
 
 }  // namespace tresses

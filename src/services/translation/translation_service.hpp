@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "platform/core/event.hpp"
 #include "platform/inject/installer.hpp"
 #include "platform/store/saved_keys.hpp"
@@ -21,8 +23,8 @@ class ITranslationService : public Service {
   /// These go round the table's columns. They do nothing while the current language is not one of them.
   virtual void ChangeLanguageToNext() = 0;
   virtual void ChangeLanguageToPrevious() = 0;
-  /// The table's text, or `key` itself when the table lacks it; so do not keep the result beyond `key`.
-  virtual std::string_view GetTranslatedString(std::string_view key) const = 0;
+  /// The table's text, or `key` itself when the table lacks it. Either lives as long as the service.
+  virtual const std::string& GetTranslatedString(std::string_view key) const = 0;
 };
 
 class TranslationService final : public ITranslationService {
@@ -31,7 +33,7 @@ class TranslationService final : public ITranslationService {
 
   void ChangeLanguageToNext() override { StepLanguage(1); }
   void ChangeLanguageToPrevious() override { StepLanguage(-1); }
-  std::string_view GetTranslatedString(std::string_view key) const override;
+  const std::string& GetTranslatedString(std::string_view key) const override;
 
  private:
   std::string StartingLanguage() const;
@@ -41,6 +43,8 @@ class TranslationService final : public ITranslationService {
   const TranslationConfig* _config = nullptr;
   std::string _currentCode;
   const LanguageData* _currentData = nullptr;
+  /// The keys that were asked for and are missing, which then stand for their own text.
+  mutable std::set<std::string, std::less<>> _missingKeys;
 };
 
 struct TranslationInstaller : Installer {

@@ -21,7 +21,7 @@ void TutorialPopUp::Show(std::string_view text) {
 class FinishTutorialButton final : public Component {
  public:
   void Construct(ITutorialService& tutorialService) {
-    Owner().Require<Button>().OnClick.Add(this, [&tutorialService] { tutorialService.EndTutorial(); });
+    Owner().Require<Button>().OnClick.Add(this, [tutorial = &tutorialService] { tutorial->EndTutorial(); });
   }
 
   REFLECT(FinishTutorialButton)

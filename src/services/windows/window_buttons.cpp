@@ -12,7 +12,7 @@ class WindowOpenButton final : public Component {
   Id<Window> windowId;
 
   void Construct(IUIService& uiService) {
-    Owner().Require<Button>().OnClick.Add(this, [this, &uiService] { uiService.GetWindow(windowId).Open(); });
+    Owner().Require<Button>().OnClick.Add(this, [this, ui = &uiService] { ui->GetWindow(windowId).Open(); });
   }
 
   REFLECT(WindowOpenButton, windowId)

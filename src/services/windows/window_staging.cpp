@@ -4,7 +4,8 @@
 namespace tresses {
 
 /// For a window that fills the screen: while it is open the main camera draws nothing, which leaves the
-/// frame's budget to the window's own cameras. A flash hides the cut either way.
+/// frame's budget to the window's own cameras. A flash hides the cut either way. Several may cover the scene
+/// at once and close in any order: it shows again once the last has closed.
 class WindowCoversScene final : public Component {
  public:
   void Construct(IUIService& uiService) {
@@ -19,20 +20,17 @@ class WindowCoversScene final : public Component {
  private:
   void Cover() {
     _uiService->ShowTransitionWindow();
-    if (_camera) return;
-    _camera = Camera::Main();
-    if (_camera) _cullingMask = std::exchange(_camera->cullingMask, {});
+    if (_cover.IsHeld()) return;
+    if (Camera* main = Camera::Main()) _cover = Camera::Cover(*main);
   }
 
   void Uncover() {
     _uiService->ShowTransitionWindow();
-    if (_camera) _camera->cullingMask = _cullingMask;
-    _camera = nullptr;
+    _cover.Release();
   }
 
   IUIService* _uiService = nullptr;
-  Ref<Camera> _camera;
-  LayerMask _cullingMask;
+  Camera::Cover _cover;  ///< held while the window is open, and let go if it goes first
 };
 
 /// Switches its object off whenever the window around it opens, for other code to show it later.

@@ -42,7 +42,7 @@ TEST_F(ComparisonTest, PhasesFollowEachOtherAndTheSalonRestsMeanwhile) {
   EXPECT_THAT(SecondsUntil(Comparison().OnComparisonStarted),
               TakesSeconds(Settings().showComparisonDelay + States().GetEndGameDelayAfterLastState()));
   EXPECT_EQ(FilmingCameras(), 2);
-  EXPECT_EQ(Camera::Main()->cullingMask.bits, 0);
+  EXPECT_EQ(Camera::Main()->SeenLayers().bits, 0);
   EXPECT_THAT(Customers().CurrentCustomerCopy()->Owner().Position(), IsNear(Settings().beforeSpawnPoint));
 
   EXPECT_THAT(SecondsUntil(Comparison().OnStarAnimationShown), TakesSeconds(2));
@@ -54,7 +54,7 @@ TEST_F(ComparisonTest, PhasesFollowEachOtherAndTheSalonRestsMeanwhile) {
 
   Tap(kContinue);
   EXPECT_EQ(FilmingCameras(), 0);
-  EXPECT_NE(Camera::Main()->cullingMask.bits, 0);
+  EXPECT_NE(Camera::Main()->SeenLayers().bits, 0);
 }
 
 TEST_F(ComparisonTest, TheRatingChoosesStarsQuotePayAndButtons) {

@@ -1,4 +1,5 @@
 #include "flow/comparison/comparison_service.hpp"
+#include "flow/feature_unlock/feature_unlock_config.hpp"
 #include "flow/feature_unlock/feature_unlock_service.hpp"
 #include "flow/feature_unlock/feature_unlock_widget_view.hpp"
 #include "platform/sdk/publisher_sdk.hpp"
@@ -89,6 +90,34 @@ TEST_F(FeatureUnlockTest, TheBarWaitsUnderAnAdvertisement) {
   IPublisherSdk::Get().OnMusicPause.Raise(false);
   host->Run(4);
   EXPECT_EQ(Percentage(), "100%");
+}
+
+TEST(FeatureUnlockContentTest, RefusesTimesThatWouldHoldThePlayerForeverOrShowNothing) {
+  constexpr auto kConfig = "configs/feature_unlock.json";
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"progressDelay": 123456789012})", "progressDelay: must be at least 0 and below closeWindowDelay"},
+      {R"({"progressDelay": -1})", "progressDelay: must be at least 0"},
+      {R"({"closeWindowDelay": 2, "progressDelay": 2})", "progressDelay: must be at least 0 and below"},
+      {R"({"closeWindowDelay": 0})", "closeWindowDelay: must be above 0 and at most 60 s"},
+      {R"({"closeWindowDelay": 123456789012})", "closeWindowDelay: must be above 0 and at most 60 s"},
+      {R"({"progressSpeed": 0})", "progressSpeed: the bar must fill"},
+      {R"({"progressSpeed": 0.01})", "progressSpeed: the bar must fill"},
+      {R"({"animationSpeed": 0})", "animationSpeed: the claim button must grow"},
+  };
+  struct Load : GameTest {
+    void With(const char* changes) {
+      Patch(kConfig, changes);
+      StartEngine();
+      LoadAsset<FeaturesUnlockConfig>(kConfig);
+    }
+    void TestBody() override {}
+  };
+  for (const auto& [changes, fault] : cases) {
+    EXPECT_THAT([&] { Load().With(changes); }, testing::ThrowsMessage<ContentError>(
+                                                   testing::HasSubstr(fmt::format("{}: {}", kConfig, fault))))
+        << changes;
+  }
+  EXPECT_NO_THROW(Load().With(R"({"closeWindowDelay": 60, "progressDelay": 59, "progressSpeed": 1})"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/render/camera.hpp"
 #include "platform/render/light.hpp"
 #include "platform/render/mesh_renderer.hpp"
+#include "platform/render/residency.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "probe_model.hpp"
 #include "support/allocation_counter.hpp"
@@ -229,6 +230,42 @@ TEST_F(DrawingTest, ARenderTextureShowsWhatItsCameraSeesInTheSameFrame) {
       << "the texture is as wide as the screen, and has no blue";
 }
 
+TEST_F(DrawingTest, AScenePastTheCapIsDrawnSmallerAndStretchedUnderAnInterfaceOfTheScreensPixels) {
+  AddSquare("red");
+  content.Write("view.json", R"({"$type": "RenderTexture", "width": 96, "height": 96})");
+  AddCamera().targetTexture = LoadAsset<RenderTexture>("view.json");
+  Spawn(R"({"components": {"Canvas": {"referenceSize": [64, 64]}}, "children": [
+    {"position": [-20, 20, 0], "components": {"Rect": {"size": [8, 8]}, "CanvasImage": {"color": "#00FF00"}}}]})");
+  host->Step();
+  const Image full = Picture();
+  EXPECT_EQ(Backend().Stats().scenePixels, 96 * 96) << "a render texture is a scene target too";
+
+  Backend().Resolution() = SceneResolution(32 * 32);
+  const Image scaled = Picture();
+  EXPECT_EQ(Backend().Stats().scenePixels, 32 * 32);
+  ASSERT_EQ(scaled.size, full.size);
+  // The scene is what it was but at the square's edges, which stretching softens; the interface is the same.
+  const auto nearEdge = [](int at) { return std::abs(at - 16) <= 2 || std::abs(at - 48) <= 2; };
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const bool interface = x >= 8 && x < 16 && y >= 48 && y < 56;
+      const int most = interface ? 0 : nearEdge(x) || nearEdge(y) ? 255 : 4;
+      for (int k = 0; k < 4; ++k)
+        ASSERT_LE(std::abs(scaled.Row(y)[4 * x + k] - full.Row(y)[4 * x + k]), most) << x << ", " << y;
+    }
+  }
+  EXPECT_THAT(scaled.At(8, 52), LooksLike(kGreen, 0));
+  EXPECT_THAT(scaled.At(7, 52), LooksLike(kEmpty, 0));
+  EXPECT_THAT(scaled.At(18, 40), LooksLike(kRed)) << "the scene is stretched over the whole screen";
+  EXPECT_THAT(scaled.At(46, 18), LooksLike(kRed));
+
+  // Frames that run long take the scene down to half its pixels, and then its samples.
+  Backend().Resolution() = SceneResolution();
+  while (Backend().Resolution().Level() < SceneResolution::kLowest) Backend().FollowFrame(1);
+  EXPECT_THAT(Picture().At(32, 32), LooksLike(kRed));
+  EXPECT_EQ(Backend().Stats().scenePixels, 67 * 67) << "half the texture's pixels";
+}
+
 TEST_F(DrawingTest, TheKeyLightFollowsTheCameraUnlessItIsFixed) {
   WriteMaterial("lit", R"("properties": {"_Color": "#C0C0C0"})", "shaders/lit.glsl");
   SceneObject& square = AddSquare("lit").Owner();
@@ -304,6 +341,50 @@ TEST_F(DrawingTest, CopiesOnTheGpuGoWithTheirAssets) {
   Picture();
   EXPECT_EQ(Backend().Stats().meshesHeld, before.meshesHeld);
   EXPECT_EQ(Backend().Stats().texturesHeld, before.texturesHeld);
+}
+
+TEST_F(DrawingTest, WhatNoObjectUsesGivesUpItsCopiesAtASurveyAndComesBackTheSameWhenDrawn) {
+  Image paint({2, 2});
+  for (size_t i = 0; i < paint.bytes.size(); i += 4) paint.bytes[i + 2] = paint.bytes[i + 3] = 255;
+  content.Write("paint.png", paint.ToPng());
+  WriteMaterial("painted", R"("defines": ["TEXTURED"], "properties": {"_MainTex": "paint.png"})");
+  Picture();
+  const RenderStats empty = Backend().Stats();
+  const auto show = [&] { return std::pair{&AddProbe(), &AddSquare("painted", {0, -0.5f, 0}).Owner()}; };
+  auto [probe, square] = show();
+  const Image first = Picture();
+  const RenderStats held = Backend().Stats();
+  EXPECT_THAT(first.At(32, 16), LooksLike(kBlue));
+  EXPECT_GT(held.bytesHeld, empty.bytesHeld);
+
+  // Once on the GPU, the file's pixels are read again only when asked for.
+  const Asset<Texture> texture = LoadAsset<Texture>("paint.png");
+  const uint64_t reloads = Texture::Reloads();
+  Picture();
+  EXPECT_EQ(Texture::Reloads(), reloads);
+  EXPECT_TRUE(texture->Pixels().bytes == paint.bytes);
+  EXPECT_EQ(Texture::Reloads(), reloads + 1);
+
+  probe->SetActive(false);
+  square->SetActive(false);
+  Residency::Survey();
+  Picture();
+  EXPECT_EQ(Backend().Stats().texturesHeld, held.texturesHeld) << "what is switched off is still in use";
+  EXPECT_EQ(Backend().Stats().meshesHeld, held.meshesHeld);
+
+  Destroy(*probe);
+  Destroy(*square);
+  host->Step();
+  Residency::Survey();
+  Picture();
+  EXPECT_EQ(Backend().Stats().texturesHeld, empty.texturesHeld);
+  EXPECT_EQ(Backend().Stats().meshesHeld, empty.meshesHeld);
+  EXPECT_EQ(Backend().Stats().bytesHeld, empty.bytesHeld);
+
+  std::tie(probe, square) = show();
+  EXPECT_EQ(LoadAsset<Texture>("paint.png"), texture) << "the asset itself stays";
+  EXPECT_TRUE(Picture().bytes == first.bytes);
+  EXPECT_TRUE(texture->Edit().bytes == paint.bytes) << "a change starts from the file's pixels";
 }
 
 TEST_F(DrawingTest, AFrameAllocatesNothing) {

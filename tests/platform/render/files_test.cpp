@@ -153,6 +153,20 @@ TEST_F(EngineTest, AModelComesBackInGameSpace) {
   EXPECT_THAT(Quat(keys[7], keys[4], keys[5], keys[6]) * kForward, IsNear(kRight));
 }
 
+TEST_F(EngineTest, AModelHoldsItsFileUntilEveryMeshIsDecodedAndReadsItAgainOnlyIfAskedForMore) {
+  content.Write("probe.glb", ProbeModel());
+  const Model& model = *LoadAsset<Model>("probe.glb");
+  const std::vector<std::string> names = model.MeshNames();
+  ASSERT_GT(names.size(), 1);
+  std::filesystem::remove(content.Path() / "probe.glb");
+  for (const std::string& name : names) EXPECT_EQ(model.DecodeMesh(name)->name, name);
+  EXPECT_NE(model.FindClip("Turn"), nullptr) << "the clips were decoded before the file went";
+  EXPECT_THROW(model.DecodeMesh(names.front()), ContentError) << "the file is read again";
+  content.Write("probe.glb", ProbeModel());
+  EXPECT_EQ(model.DecodeMesh(names.front())->Data().positions.size(),
+            LoadAsset<Mesh>("probe.glb#" + names.front())->Data().positions.size());
+}
+
 TEST_F(EngineTest, CopiesOfAModelShareItsMeshesUntilOneTakesItsOwn) {
   content.Write("probe.glb", ProbeModel());
   for (const char* name : {"materials/red.json", "materials/green.json"})

@@ -106,6 +106,22 @@ TEST_F(CanvasDrawListTest, AFullAtlasIsRefilledOnceAndLosesNothing) {
   EXPECT_TRUE(list.atlas.Patches().empty());
 }
 
+TEST_F(CanvasDrawListTest, APackedPictureGivesUpItsPixelsAndARefillReadsOnlyThePicturesThatItPacks) {
+  SceneObject& canvas = SpawnCanvas("");
+  content.Write("small.png", Image({8, 8}).ToPng());
+  content.Write("large.png", Image({700, 700}).ToPng());
+  for (const char* name : {"small.png", "large.png"})
+    CreateObject(name, &canvas).Add<CanvasImage>().picture = LoadAsset<Texture>(name);
+  list.Collect();
+  LoadAsset<Texture>("large.png")->PutAwayPixels();  // as the GPU does once it holds them
+
+  const uint64_t reloads = Texture::Reloads();
+  list.atlas.Clear();
+  list.Collect();
+  EXPECT_EQ(Texture::Reloads(), reloads + 1) << "the large picture is drawn from itself";
+  EXPECT_EQ(list.vertices.size(), 2 * 6);
+}
+
 TEST_F(CanvasDrawListTest, ADamagedPictureIsReportedOnceAndTheRestIsDrawn) {
   content.Write("bad.png", "not a picture");
   SpawnCanvas(

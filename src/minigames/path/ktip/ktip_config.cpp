@@ -95,6 +95,11 @@ void KTipExtensionConfig::CheckStage(const StageConfig& stage, const Checker& ch
     check.That(static_cast<bool>(FindColor(id)), "ktipColorsId",
                fmt::format("there is no colour \"{}\"", id));
   }
+  // The window paints each colour index in a channel of its own.
+  if (const size_t colors = stage.ktipColorsId.size(); colors > 0) {
+    IdLedger::Use(typeid(KTipColorChannel), std::to_string(colors - 1), check, "ktipColorsId",
+                  fmt::format("the K-tip window has paints for fewer than {} colours", colors));
+  }
   for (const Ref<KTipPointGroup>& group : layout.pointGroups) {
     check.That(IndexOf(group->colorIndex) < stage.ktipColorsId.size(), "ktipColorsId",
                "the layout asks for more colours");

@@ -9,6 +9,9 @@ namespace tresses {
 
 class KTipHairColorButton;
 
+/// What an `Id<KTipColorChannel>` names: a colour index for which the K-tip window has a paint.
+struct KTipColorChannel {};
+
 /// The strand lengths that suit some final hairstyles, in the order of a point's `hairStrandIndex`.
 struct KtipStrandForHair {
   std::vector<Asset<StrandConfig>> strandConfig;

@@ -46,7 +46,9 @@ void SdlHost::TakeWindowEvent(int kind) {
 }
 
 void SdlHost::RunFrame() {
-  _engine.Step(_pacer.BeginFrame(FramePacer::Clock::now(), Application::TargetFrameRate()));
+  const float seconds = _pacer.BeginFrame(FramePacer::Clock::now(), Application::TargetFrameRate());
+  _engine.Step(seconds);
+  _backend.FollowFrame(seconds);
   _backend.DrawFrame();
   _engine.FinishFrame();
   _device.window.Present();

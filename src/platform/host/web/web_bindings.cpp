@@ -45,6 +45,7 @@ void BindWebHost() {
       .value("Failed", WebHost::EState::Failed);
   emscripten::class_<WebHost>("WebHost")
       .property("state", &WebHost::State)
+      .property("scenePixels", &WebHost::ScenePixels)
       .function("setScreen", &WebHost::SetScreen)
       .function("runFrame", &WebHost::RunFrame)
       .function("pause", &WebHost::Pause)

@@ -71,6 +71,7 @@ void WebHost::StepAndDraw(float seconds) {
   if (IsContextLost()) return;
   try {
     if (!_backend) _backend.emplace();
+    _backend->FollowFrame(seconds);
     _backend->DrawFrame();
   } catch (const std::exception&) {
     if (!IsContextLost()) throw;

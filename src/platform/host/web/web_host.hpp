@@ -23,6 +23,9 @@ class WebHost {
   /// `Loading` until there is something to see.
   EState State() const { return _state; }
 
+  /// What the last frame drew its largest scene target at, which may be less than the screen: for tests.
+  int ScenePixels() const { return _backend ? static_cast<int>(_backend->Stats().scenePixels) : 0; }
+
   /// In pixels.
   void SetScreen(int width, int height, float left, float bottom, float right, float top);
   /// Runs and draws a frame, unless the display is faster than the game and none is due.

@@ -30,8 +30,12 @@ struct GlBackend::Passes {
   GlFramebuffer textureFramebuffer;
   RenderTexture capture;
 
+  SceneResolution resolution;
+  size_t scenePixels = 0;  ///< of the frame's largest scene target
+
   void DrawTextures() {
     painter.BeginFrame();
+    scenePixels = 0;
     textureTargets.DropOrphans();
     Roster<Camera>::ForEach([&](const Camera& camera) {
       if (camera.targetTexture) camera.Guard([&] { DrawTexture(camera, *camera.targetTexture); });
@@ -40,21 +44,31 @@ struct GlBackend::Passes {
 
   void DrawTexture(const Camera& camera, const RenderTexture& texture) {
     GlTarget& target = textureTargets.Of(texture);
-    target.Begin(texture.Size(), texture.format, texture.multisampled);
-    cameraPass.Draw(camera, painter);
-    target.Resolve(FramebufferOf(texture));
+    const glm::ivec2 scene = BeginScene(target, texture.Size(), texture.format, texture.multisampled);
+    cameraPass.Draw(camera, painter, scene);
+    target.Resolve(FramebufferOf(texture), texture.Size());
   }
 
   void DrawScreen(GLuint framebuffer, bool multisampled) {
-    screenTarget.Begin(ScreenPixels(), EPixelFormat::Rgba8, multisampled);
+    const glm::ivec2 screen = ScreenPixels();
+    const glm::ivec2 scene = BeginScene(screenTarget, screen, EPixelFormat::Rgba8, multisampled);
     if (const Camera* camera = Camera::Main()) {
-      cameraPass.Draw(*camera, painter);
+      cameraPass.Draw(*camera, painter, scene);
     } else {
       painter.Clear(kBlack);
     }
-    screenTarget.Resolve(framebuffer);
-    // The interface smooths its own edges, so it need not pay for four samples a pixel.
+    screenTarget.Resolve(framebuffer, screen);
+    // The interface smooths its own edges, so it need not pay for four samples a pixel; and it is drawn at
+    // the screen's own pixels, so that text stays sharp however small the scene is drawn.
     canvasPass.Draw(painter);
+  }
+
+  /// Returns the size at which the scene is drawn into `target`, to be stretched over `full` pixels.
+  glm::ivec2 BeginScene(GlTarget& target, glm::ivec2 full, EPixelFormat format, bool multisampled) {
+    const glm::ivec2 size = resolution.SizeFor(full);
+    target.Begin(size, format, multisampled && resolution.Multisampled());
+    scenePixels = std::max(scenePixels, static_cast<size_t>(size.x) * size.y);
+    return size;
   }
 
   /// It serves until the next call.
@@ -69,6 +83,12 @@ struct GlBackend::Passes {
 GlBackend::GlBackend() : _passes(std::make_unique<Passes>()) {}
 
 GlBackend::~GlBackend() = default;
+
+void GlBackend::FollowFrame(float seconds) {
+  _passes->resolution.AddFrame(seconds, 1.0f / Application::TargetFrameRate());
+}
+
+SceneResolution& GlBackend::Resolution() { return _passes->resolution; }
 
 void GlBackend::DrawFrame() {
   _passes->DrawTextures();
@@ -91,6 +111,12 @@ void GlBackend::Prepare(const Material& material, bool skinned) {
   _passes->painter.ProgramFor(material, skinned);
 }
 
-RenderStats GlBackend::Stats() const { return _passes->painter.Stats(); }
+RenderStats GlBackend::Stats() const {
+  RenderStats stats = _passes->painter.Stats();
+  stats.scenePixels = _passes->scenePixels;
+  stats.bytesHeld += _passes->screenTarget.Bytes() + _passes->canvasPass.Bytes() +
+                     _passes->textureTargets.Sum([](const GlTarget& target) { return target.Bytes(); });
+  return stats;
+}
 
 }  // namespace tresses

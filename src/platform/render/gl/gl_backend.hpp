@@ -4,6 +4,7 @@
 
 #include "platform/render/gl/render_stats.hpp"
 #include "platform/render/material.hpp"
+#include "platform/render/scene_resolution.hpp"
 
 namespace tresses {
 
@@ -11,11 +12,16 @@ namespace tresses {
 /// window is RGBA8 and not multisampled. It holds only copies: after a lost context, end it and make another.
 class GlBackend {
  public:
-  /// Whether the main camera takes four samples a pixel.
+  /// Whether the main camera takes four samples a pixel, where its resolution allows them.
   bool multisampled = true;
 
   GlBackend();
   ~GlBackend();
+
+  /// Hears of the seconds from the start of the frame before, so that the scene's resolution follows the
+  /// frames. A host that never calls it draws every scene at its capped size.
+  void FollowFrame(float seconds);
+  SceneResolution& Resolution();
 
   /// Draws the cameras that have a target texture, and then the screen into the window.
   void DrawFrame();

@@ -15,15 +15,15 @@ constexpr double kTimePeriod = 3600;
 
 }  // namespace
 
-void GlCameraPass::Draw(const Camera& camera, GlPainter& painter) {
+void GlCameraPass::Draw(const Camera& camera, GlPainter& painter, glm::ivec2 pixels) {
   const Light* light = Light::Current();
-  Describe(camera, light ? *light : _defaultLight);
+  Describe(camera, light ? *light : _defaultLight, pixels);
   painter.Clear((camera.clearColor * camera.clearColor.a).WithAlpha(camera.clearColor.a));
   for (const DrawList::Item& item : _list.Collect(camera))
     _list.Attempt(*item.renderer, [&] { painter.Draw(item.geometry, item.submesh, *item.material, _view); });
 }
 
-void GlCameraPass::Describe(const Camera& camera, const Light& light) {
+void GlCameraPass::Describe(const Camera& camera, const Light& light, glm::ivec2 pixels) {
   const SceneObject& eye = camera.Owner();
   _view.worldToClip = camera.Projection() * camera.WorldToView();
   _view.target = camera.targetTexture.Get();
@@ -33,7 +33,7 @@ void GlCameraPass::Describe(const Camera& camera, const Light& light) {
   values.SetVector(kCameraRight, {eye.Right(), 0});
   values.SetVector(kCameraUp, {eye.Up(), 0});
   values.SetVector(kCameraForward, {eye.Forward(), 0});
-  values.SetVector(kScreenSize, {camera.PixelSize(), 0, 0});
+  values.SetVector(kScreenSize, {Vec2(pixels), 0, 0});
   values.SetFloat(kTime, static_cast<float>(std::fmod(Time::Now(), kTimePeriod)));
   values.SetVector(kLightDirection, {light.DirectionFrom(eye.Rotation()), 0});
   values.SetVector(kLightColor, ToLinear(light.color) * light.intensity);

@@ -6,14 +6,14 @@
 
 namespace tresses {
 
-/// Draws what a camera sees into the bound framebuffer.
+/// Draws what a camera sees into the bound framebuffer, which has `pixels`.
 class GlCameraPass {
  public:
-  void Draw(const Camera& camera, GlPainter& painter);
+  void Draw(const Camera& camera, GlPainter& painter, glm::ivec2 pixels);
 
  private:
   /// Fills in the uniforms of shaders/lib/common.glsl and shaders/lib/lighting.glsl.
-  void Describe(const Camera& camera, const Light& light);
+  void Describe(const Camera& camera, const Light& light, glm::ivec2 pixels);
 
   DrawList _list;
   GlView _view;

@@ -58,6 +58,13 @@ void GlCanvasPass::Draw(GlPainter& painter) {
   }
 }
 
+size_t GlCanvasPass::Bytes() const {
+  size_t bytes = 0;
+  for (size_t level = 0, side = Atlas::kSide; _hasAtlas && level < Atlas::kLevels; ++level, side /= 2)
+    bytes += 4 * side * side;
+  return bytes;
+}
+
 void GlCanvasPass::RefreshAtlas() {
   glBindTexture(GL_TEXTURE_2D, _atlas);
   if (!std::exchange(_hasAtlas, true))

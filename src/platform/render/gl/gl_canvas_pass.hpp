@@ -11,6 +11,8 @@ class GlCanvasPass {
   GlCanvasPass();
 
   void Draw(GlPainter& painter);
+  /// What its atlas holds on the GPU.
+  size_t Bytes() const;
 
  private:
   void RefreshAtlas();

@@ -79,6 +79,7 @@ void GlMesh::Refresh(const Mesh& mesh) {
   }
   _normalsOffset = streams[Position].bytes.size();
   _version = mesh.Version();
+  _bytes = size + data.indices.size() * sizeof(uint32_t);
 }
 
 void GlMesh::Bind(const GlMesh& shape) {

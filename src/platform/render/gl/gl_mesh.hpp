@@ -15,6 +15,8 @@ class GlMesh {
   void Refresh(const Mesh& mesh);
   /// Binds its vertex array, with the positions and normals of `shape`, which may be this mesh itself.
   void Bind(const GlMesh& shape);
+  /// What it holds on the GPU.
+  size_t Bytes() const { return _bytes; }
 
  private:
   GlVertexArray _vertexArray;
@@ -22,6 +24,7 @@ class GlMesh {
   size_t _normalsOffset = 0;  ///< in bytes; positions start at 0
   bool _borrowsShape = false;
   uint32_t _version = 0;
+  size_t _bytes = 0;
 };
 
 }  // namespace tresses

@@ -36,19 +36,40 @@ class GlCache {
  public:
   Copy& Of(const Object& object) {
     const Handle handle = object.GetHandle();
-    return _copies[{handle.slot, handle.generation}];
+    Entry& entry = _copies[{handle.slot, handle.generation}];
+    entry.object = &object;
+    return entry.copy;
   }
 
   void DropOrphans() {
-    std::erase_if(_copies, [](const auto& entry) {
-      return !Handle{entry.first.first, entry.first.second}.IsAlive();
+    std::erase_if(_copies, [](const auto& entry) { return !IsAlive(entry.first); });
+  }
+  /// Drops the copies of live objects for which `keep` is false; the next `Of` makes them anew.
+  template <class T, class Keep>
+  void DropUnless(Keep keep) {
+    std::erase_if(_copies, [&](const auto& entry) {
+      return IsAlive(entry.first) && !keep(static_cast<const T&>(*entry.second.object));
     });
   }
 
   size_t Count() const { return _copies.size(); }
+  /// The sum of `measure(copy)` over all copies.
+  template <class Measure>
+  size_t Sum(Measure measure) const {
+    size_t sum = 0;
+    for (const auto& [key, entry] : _copies) sum += measure(entry.copy);
+    return sum;
+  }
 
  private:
-  std::map<std::pair<uint32_t, uint32_t>, Copy> _copies;
+  using Key = std::pair<uint32_t, uint32_t>;
+  struct Entry {
+    const Object* object = nullptr;  ///< valid while its handle is alive
+    Copy copy;
+  };
+  static bool IsAlive(Key key) { return Handle{key.first, key.second}.IsAlive(); }
+
+  std::map<Key, Entry> _copies;
 };
 
 }  // namespace tresses

@@ -1,5 +1,7 @@
 #include "platform/render/gl/gl_painter.hpp"
 
+#include "platform/render/residency.hpp"
+
 namespace tresses {
 namespace {
 
@@ -32,7 +34,7 @@ bool IsMirrored(const Geometry& geometry) {
 
 }  // namespace
 
-GlPainter::GlPainter() {
+GlPainter::GlPainter() : _round(Residency::Round()) {
   _white.Edit().bytes.assign(4, 255);
   for (const EWrap wrap : {EWrap::Clamp, EWrap::Repeat}) {
     for (const bool mipmaps : {false, true}) {
@@ -50,6 +52,16 @@ void GlPainter::BeginFrame() {
   _meshes.DropOrphans();
   _textures.DropOrphans();
   _programs.DropOrphans();
+  if (_round != Residency::Round()) {
+    _round = Residency::Round();
+    // What code made goes with its object; what files gave comes back from its asset when drawn again.
+    _textures.DropUnless<Texture>([](const Texture& texture) {
+      if (!texture.IsFromFile() || Residency::IsInUse(texture)) return true;
+      texture.NoteLetGo();
+      return false;
+    });
+    _meshes.DropUnless<Mesh>([](const Mesh& mesh) { return !mesh.IsFromFile() || Residency::IsInUse(mesh); });
+  }
   _state.reset();
   _stats = {};
 }
@@ -108,7 +120,12 @@ GlTexture& GlPainter::Bind(const Texture& texture) {
 }
 
 RenderStats GlPainter::Stats() const {
-  return {_stats.drawCalls, _stats.triangles, _meshes.Count(), _textures.Count()};
+  RenderStats stats = _stats;
+  stats.meshesHeld = _meshes.Count();
+  stats.texturesHeld = _textures.Count();
+  stats.bytesHeld = _meshes.Sum([](const GlMesh& mesh) { return mesh.Bytes(); }) +
+                    _textures.Sum([](const GlTexture& texture) { return texture.Bytes(); });
+  return stats;
 }
 
 void GlPainter::Apply(const RenderState& state) {

@@ -62,6 +62,7 @@ class GlPainter {
   Texture _white{Image({1, 1})};
   std::optional<RenderState> _state;
   RenderStats _stats;
+  uint64_t _round;  ///< of the survey of what is in use that it has seen
 };
 
 }  // namespace tresses

@@ -33,17 +33,22 @@ void GlTexture::Bind(const Texture& texture) {
   glBindTexture(GL_TEXTURE_2D, _name);
   const auto* target = dynamic_cast<const RenderTexture*>(&texture);
   const glm::ivec2 size = texture.Size();
-  const EPixelFormat format = target ? target->format : texture.Pixels().format;
+  const EPixelFormat format = target ? target->format : texture.Format();
   if (_version == texture.Version() && _size == size && _format == format) return;
   if (target) {
     Upload(Image(size, format));
     if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   } else {
     UploadWithMipmaps(texture.Pixels(), texture.mipmaps);
+    // The GPU's copy is the one that is drawn; a file gives the pixels again if they are needed.
+    texture.PutAwayPixels();
   }
   _size = size;
   _format = format;
   _version = texture.Version();
+  const size_t level = static_cast<size_t>(size.x) * size.y * (format == EPixelFormat::R8 ? 1 : 4);
+  // The smaller copies add a third.
+  _bytes = texture.mipmaps ? level * 4 / 3 : level;
 }
 
 }  // namespace tresses

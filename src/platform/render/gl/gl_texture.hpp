@@ -15,12 +15,15 @@ class GlTexture {
   void Bind(const Texture& texture);
 
   GLuint Name() const { return _name; }
+  /// What it holds on the GPU.
+  size_t Bytes() const { return _bytes; }
 
  private:
   GlTextureName _name;
   glm::ivec2 _size{0};
   EPixelFormat _format = EPixelFormat::Rgba8;
   uint32_t _version = 0;
+  size_t _bytes = 0;
 };
 
 }  // namespace tresses

@@ -22,26 +22,42 @@ auto Reading(std::string_view file, std::string_view piece, Read read) {
 }  // namespace
 
 Model::Model(const std::string& path)
-    : _path(path), _file(std::make_unique<GltfFile>(Content::ReadFile(path))) {}
+    : _path(path), _file(std::make_unique<GltfFile>(Content::ReadFile(path))) {
+  _meshCount = MeshNames().size();
+}
 
 Model::~Model() = default;
 
+const GltfFile& Model::File() const {
+  if (!_file) _file = std::make_unique<GltfFile>(Content::ReadFile(_path));
+  return *_file;
+}
+
 Json Model::Describe() const {
-  return Reading(_path, "", [&] { return DescribeNodes(*_file, _path); });
+  return Reading(_path, "", [&] { return DescribeNodes(File(), _path); });
 }
 
 std::vector<std::string> Model::MeshNames() const {
   std::vector<std::string> names;
-  for (int node = 0; node < std::ssize(_file->Tables().nodes); ++node) {
-    if (!_file->MeshNameOf(node).empty()) names.push_back(_file->MeshNameOf(node));
+  const GltfFile& file = File();
+  for (int node = 0; node < std::ssize(file.Tables().nodes); ++node) {
+    if (!file.MeshNameOf(node).empty()) names.push_back(file.MeshNameOf(node));
   }
   return names;
 }
 
 std::unique_ptr<Mesh> Model::DecodeMesh(const std::string& name) const {
-  for (int node = 0; !name.empty() && node < std::ssize(_file->Tables().nodes); ++node) {
-    if (_file->MeshNameOf(node) == name)
-      return std::make_unique<Mesh>(name, Reading(_path, name, [&] { return ReadMesh(*_file, node); }));
+  const GltfFile& file = File();
+  for (int node = 0; !name.empty() && node < std::ssize(file.Tables().nodes); ++node) {
+    if (file.MeshNameOf(node) != name) continue;
+    auto mesh = std::make_unique<Mesh>(name, Reading(_path, name, [&] { return ReadMesh(file, node); }));
+    // The file holds the meshes' bytes once more, and nothing is left to read from it.
+    _decoded.insert(name);
+    if (_decoded.size() == _meshCount) {
+      Clips();
+      _file.reset();
+    }
+    return mesh;
   }
   throw ContentError(_path, name, "there is no such mesh");
 }
@@ -49,8 +65,9 @@ std::unique_ptr<Mesh> Model::DecodeMesh(const std::string& name) const {
 const std::vector<ModelClip>& Model::Clips() const {
   if (_clips) return *_clips;
   std::vector<ModelClip> clips;
-  for (const tinygltf::Animation& animation : _file->Tables().animations)
-    clips.push_back(Reading(_path, animation.name, [&] { return ReadClip(*_file, animation); }));
+  const GltfFile& file = File();
+  for (const tinygltf::Animation& animation : file.Tables().animations)
+    clips.push_back(Reading(_path, animation.name, [&] { return ReadClip(file, animation); }));
   return _clips.emplace(std::move(clips));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,7 +31,8 @@ struct ModelClip {
   std::vector<ModelChannel> channels;
 };
 
-/// A .glb file, parsed once. Its meshes and clips are decoded when they are first asked for.
+/// A .glb file, parsed once. Its meshes and clips are decoded when they are first asked for; once each mesh
+/// has been, the parsed file is let go, and parsed again only if asked for more.
 /// As a template it is a root object, named after the file, with the file's top nodes as its children.
 class Model : public Object {
  public:
@@ -50,9 +53,13 @@ class Model : public Object {
   const ModelClip* FindClip(std::string_view name) const;
 
  private:
+  const GltfFile& File() const;
+
   std::string _path;
-  std::unique_ptr<GltfFile> _file;
+  mutable std::unique_ptr<GltfFile> _file;
   mutable std::optional<std::vector<ModelClip>> _clips;
+  mutable std::set<std::string> _decoded;  ///< the meshes that `DecodeMesh` has given
+  size_t _meshCount = 0;
 };
 
 }  // namespace tresses

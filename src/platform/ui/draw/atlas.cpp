@@ -61,10 +61,15 @@ std::optional<Box> Atlas::PlaceOf(const Asset<Texture>& picture) {
   if (picture.Path().empty()) return {};
   if (const auto known = _pictures.find(picture.Path()); known != _pictures.end()) return known->second;
 
-  const Image& image = picture->Pixels();
-  const bool suits = !image.bytes.empty() && image.format == EPixelFormat::Rgba8 &&
-                     image.size.x * image.size.y <= kLargestPicture;
-  const std::optional<Box> place = suits ? Add(image, kGutter, kPictureCeiling) : std::nullopt;
+  // Its measures first: a picture that is drawn from itself need not read its file again.
+  const glm::ivec2 size = picture->Size();
+  const Image* image = picture->Format() == EPixelFormat::Rgba8 && size.x * size.y <= kLargestPicture
+                           ? &picture->Pixels()
+                           : nullptr;
+  const bool suits = image && !image->bytes.empty();
+  const std::optional<Box> place = suits ? Add(*image, kGutter, kPictureCeiling) : std::nullopt;
+  // The patches hold the pixels now; should the atlas be cleared, the picture reads its file again.
+  if (place) picture->PutAwayPixels();
   _pictures.emplace(picture.Path(), place);
   return place;
 }

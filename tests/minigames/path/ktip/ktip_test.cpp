@@ -299,7 +299,10 @@ TEST_F(KTipTest, TheAuditReportsWhatCannotBePlayed) {
       {kTrioLayout, points(R"("pointTransform": ["Group1/Point1"])"), "at least two points"},
       {kTrio, R"({"ktipColorsId": ["Pink", "Teal"]})", "asks for more colours"},
       {kTrio, R"({"ktipColorsId": ["Pink", "Teal", "Plaid"]})", "no colour \"Plaid\""},
-      {kTrio, R"({"hairFinal": "configs/hair/styles/fern_side_v.json"})", "nothing for K-tips to paint"}};
+      {kTrio, R"({"hairFinal": "configs/hair/styles/fern_side_v.json"})", "nothing for K-tips to paint"},
+      {"templates/windows/ktip.json",
+       R"({"components": {"KTipExtensionWindow": {"colorChannels": ["#FF000000", "#00FF0000", "#0000FF00"]}}})",
+       "ktipColorsId: the K-tip window has paints for fewer than 4 colours"}};
   for (const auto& [file, changes, fault] : cases) {
     Patch(file, "{}");
     const std::string sound = content.Read(file);

@@ -137,6 +137,35 @@ TEST_F(WigMasterTest, AStyleIsBoughtOnceWithEnoughGoldAndStaysBoughtAfterARestar
   EXPECT_FALSE(Store::HasKey(kRequested));
 }
 
+TEST_F(WigMasterTest, APurchaseThatAnswersOnceItsButtonIsGoneTouchesNothing) {
+  /// Answers a purchase when the test says so, as a shop that waits for a payment would.
+  struct LateShop final : IWigMasterService {
+    void FinishLevel() override {}
+    void RemoveFTUE() override {}
+    void SelectBangStyle(std::string) override {}
+    void StyleSelectionDone() override {}
+    int TotalNodesAmount() const override { return 0; }
+    bool IsReadyForMove() const override { return false; }
+    const std::vector<Ref<Renderer>>& strandRenderers() const override { return Game().strandRenderers(); }
+    const std::vector<Ref<StrandView>>& strandViews() const override { return Game().strandViews(); }
+    const WigMasterConfig& GetCurrentConfig() const override { return Game().GetCurrentConfig(); }
+    int GetUnlockCost(std::string_view) const override { return 0; }
+    const UnlockedItemIds& UnlockedBangs() const override { return Game().UnlockedBangs(); }
+    void UnlockBangs(const std::string&, const std::function<void(bool)>& callback) override {
+      answer = callback;
+    }
+    std::function<void(bool)> answer;
+  };
+  Launch();
+  LateShop shop;
+  WigMasterStyleSelectionButton& button = Style(kCosts100);
+  button.Construct(shop, Resolve<IGoldService>());
+  button.UnlockBangs();
+  Destroy(button.Owner());
+  host->Step();
+  EXPECT_NO_THROW(shop.answer(true));
+}
+
 TEST_F(WigMasterTest, AChoiceClosesThePanelAndHintsLastUntilTheyAreFollowed) {
   Launch();
   EXPECT_TRUE(Shown("Bangs/Styles/Hint").IsActive());
@@ -341,6 +370,11 @@ TEST(WigMasterContentTest, TheAuditReportsStagesThatCannotBeWonAndIdsThatWouldSh
   for (const auto& [path, changes, fault] : cases) {
     EXPECT_THAT(Audit().With(path, changes), Contains(HasSubstr(fault))) << changes;
   }
+  // The styles that a failed load brought in are read again, and are then no second item of their ids. The
+  // first style of the list fails with the others read and checked.
+  constexpr auto kFirstStyle = "configs/bangs/styles/middle_blunt.json";
+  EXPECT_THAT(Audit().With(kFirstStyle, R"({"unlockCost": -5})"),
+              testing::ElementsAre(fmt::format("{}: unlockCost: must not be negative", kFirstStyle)));
 }
 
 }  // namespace

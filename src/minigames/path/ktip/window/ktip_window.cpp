@@ -27,6 +27,11 @@ constexpr int kPulseLegs = 6;  // the reference pulses for as long as the tutori
 
 REGISTER_TYPE(KTipExtensionWindow);
 
+void KTipExtensionWindow::Check(const Checker&) const {
+  for (size_t channel = 0; channel < colorChannels.size(); ++channel)
+    OfferId<KTipColorChannel>(std::to_string(channel));
+}
+
 void KTipExtensionWindow::Construct(IHairService& hairService, IStagesService& stagesService,
                                     IKTipExtensionService& service, IKtipSpawnService& spawnService,
                                     KTipExtensionConfig& config,

@@ -50,6 +50,9 @@ class KTipExtensionWindow final : public Component {
   void ScaleSelected(const KTipHairColorButton& selected);
   void FtueSelectEnable() { _ftueSelect->SetActive(true); }
 
+  /// Offers its colour channels to the stages that ask for them.
+  void Check(const Checker& check) const override;
+
   REFLECT(KTipExtensionWindow, _contentPanel, _percentText, _referenceImage, colorPanelCanvas, _arrowRefernce,
           _gameplayWindow, _ftueSelect, _ftueTapAndHold, _ftueUndo, _overlay, _referenceHolder,
           _noReferencePanel, _undoButton, colorChannels, holdHand, holdArea, HairSpawnEnter, HairSpawnExit,

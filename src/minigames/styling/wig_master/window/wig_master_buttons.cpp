@@ -24,10 +24,11 @@ void WigMasterStyleSelectionButton::SelectBangStyle() {
 }
 
 void WigMasterStyleSelectionButton::UnlockBangs() {
-  _service->UnlockBangs(bangStyleId, [this](bool bought) {
-    if (!bought) return;
-    isLocked = false;
-    _locked->SetActive(false);
+  // A purchase selects the style, and the choice destroys every style button.
+  _service->UnlockBangs(bangStyleId, [button = Ref(this)](bool bought) {
+    if (!bought || !button) return;
+    button->isLocked = false;
+    button->_locked->SetActive(false);
   });
 }
 
