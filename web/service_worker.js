@@ -1,4 +1,5 @@
-// Keeps one whole release, so that the game starts offline. tools/bundle.js fills in the two names.
+// Keeps the page of one release, so that the game starts offline; the page itself keeps the program and the content,
+// which outlive releases (see page/download.js). tools/bundle.js fills in the two names.
 const CACHE_PREFIX = `tresses ${registration.scope} `;
 const CACHE = CACHE_PREFIX + '@RELEASE@';
 const FILES = '@FILES@'.split(' ');
@@ -29,7 +30,8 @@ async function frontPage(request) {
   return isAnswer ? response : (await kept('./')) ?? fresh;
 }
 
-const file = async (request) => (await kept(request)) ?? fetch(request);
+/** The page's files are in this release's cache, the content (which the page's style also shows) in the page's. */
+const file = async (request) => (await caches.match(request)) ?? fetch(request);
 
 addEventListener('install', (event) => event.waitUntil(keepRelease()));
 addEventListener('activate', (event) => event.waitUntil(dropOlderReleases()));

@@ -1,5 +1,6 @@
 #include "flow/gold/gold_service.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/content/content.hpp"
 #include "platform/sdk/publisher_sdk.hpp"
 #include "platform/store/store.hpp"
 #include "platform/ui/canvas_image.hpp"
@@ -60,6 +61,20 @@ TEST_F(FeedbackTest, MusicFollowsTheStageTheSavedChoiceAndTheSdk) {
   EXPECT_EQ(source.clip.Path(), "sounds/music/gameplay.ogg");
   Stages().FinishStageFailure(0);
   EXPECT_EQ(source.clip.Path(), "sounds/music/main_menu.ogg");
+}
+
+TEST_F(FeedbackTest, ATrackThatHasYetToComePlaysOnceItHas) {
+  LaunchWithoutMusic();
+  Content::Get().Await("sounds/music/gameplay.ogg", 1);
+  const AudioSource& source = At("AudioMusicSource").Require<AudioSource>();
+  Stages().StartCurrentStage();
+  host->Step();
+  EXPECT_EQ(source.clip.Path(), "sounds/music/main_menu.ogg");
+
+  Content::Get().Arrive("sounds/music/gameplay.ogg");
+  host->Step();
+  EXPECT_EQ(source.clip.Path(), "sounds/music/gameplay.ogg");
+  EXPECT_TRUE(source.IsPlaying());
 }
 
 TEST_F(FeedbackTest, DelayedSoundsWaitForGameTimeAndALoopStopsOnlyByItsOwnId) {

@@ -20,15 +20,21 @@ phoneTest('no WebGL 2, each failed download and a lost context have a message an
   await page.evaluate(() => delete localStorage.withoutWebGl);
 
   phone.expectedErrors = /status of 404/;
+  // A page script, the program, the texts, and a picture of the launch: missing, cut short or damaged.
+  const named = (ending) => [...files.keys()].find((path) => path.endsWith(ending));
+  const picture = await page.evaluate(async (path) => (await import(path)).FILES.find(({coding}) => coding === 'webp').name,
+                                      `/${named('/release.js')}`);
   const downloads = [
-    ['game.js', null],
-    ['game.pack', null],
-    ['game.pack', (bytes) => bytes.subarray(0, bytes.length / 2)],
-    ['game.pack', (bytes) => Buffer.from(bytes).fill(0, 9000, 9010)],
+    [named('/game.js'), null],
+    [named('.wasm.gz'), null],
+    [named('.pack'), (bytes) => bytes.subarray(0, bytes.length / 2)],
+    [picture, (bytes) => Buffer.from(bytes).fill(0, 100, 110)],
   ];
-  for (const [name, damage] of downloads) {
-    const [path, bytes] = [...files].find(([each]) => each.endsWith(`/${name}`));
+  for (const [path, damage] of downloads) {
+    const bytes = files.get(path);
     damage ? files.set(path, damage(bytes)) : files.delete(path);
+    // Each time as on a phone that has kept nothing: what came whole before would be kept.
+    await page.evaluate(async () => Promise.all((await caches.keys()).map((name) => caches.delete(name))));
     await phone.takeWayOn();
     await phone.untilMessage('No connection');
     files.set(path, bytes);

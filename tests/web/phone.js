@@ -1,7 +1,5 @@
 // A phone for the tests: headless Chromium with a touch screen, and a server of its own for build/web.
 import assert from 'node:assert/strict';
-import {existsSync} from 'node:fs';
-import {delimiter, join} from 'node:path';
 import {after, before, test} from 'node:test';
 import {setTimeout as sleep} from 'node:timers/promises';
 import {fileURLToPath} from 'node:url';
@@ -10,21 +8,13 @@ import {chromium} from 'playwright-core';
 
 import {readTree} from '../../web/tools/files.js';
 import {serve} from '../../web/tools/server.js';
+import {FLAGS, SCREEN, findChromium} from './chromium.js';
 
 export const SITE = readTree(fileURLToPath(new URL('../../build/web', import.meta.url)));
 export const SAVE = 'tresses/save.json';
 
 /** Nothing waits for time to pass, so this only ends a test that is stuck. */
 const PATIENCE_MILLISECONDS = 300000;
-/** Half a pixel to the point, since every pixel is drawn in software. */
-const SCREEN = {viewport: {width: 360, height: 720}, deviceScaleFactor: 0.5, isMobile: true, hasTouch: true};
-const FLAGS = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-quic',
-               '--disable-background-networking', '--disable-component-update', '--disable-sync'];
-
-function findChromium() {
-  const found = process.env.PATH.split(delimiter).map((folder) => join(folder, 'chromium')).find(existsSync);
-  return process.env.CHROMIUM ?? found ?? assert.fail('chromium is not on the PATH; name it in CHROMIUM');
-}
 
 let browser;
 before(async () => browser = await chromium.launch({executablePath: findChromium(), args: FLAGS}));

@@ -4,9 +4,12 @@ import {gzipSync} from 'node:zlib';
 
 import {SAVE, SITE, phoneTest} from './phone.js';
 
-const MOST_DOWNLOAD_BYTES = 25e6;
 /** The most pixels that the scene is drawn at, whatever the screen. */
 const MOST_SCENE_PIXELS = 1.6e6;
+/** All that a first visit brings, for the twenty stages and the three salons. */
+const MOST_VISIT_BYTES = 12e6;
+/** Chromium's emulation of a good 4G link, in bytes a second and milliseconds. */
+const GOOD_4G = {offline: false, downloadThroughput: 12e6 / 8, uploadThroughput: 12e6 / 8, latency: 70};
 
 /** The buttons that lead on through the first stage, by component. What is in the way comes first. */
 const WAY_ON = ['FinishTutorialButton', 'WindowCloseButton', 'StartGameButton', 'HairStyleSelectButton',
@@ -52,13 +55,15 @@ function setHidden(hidden) {
   return game.frames;
 }
 
-test('the whole download is under 25 MB', (t) => {
+test('a first visit brings at most 12 MB', (t) => {
+  // The page's own files travel gzipped from most servers; the program and the content are compressed already.
   const bytes = SITE.reduce((sum, [, file]) => sum + Math.min(file.length, gzipSync(file, {level: 1}).length), 0);
-  t.diagnostic(`${(bytes / 1e6).toFixed(1)} MB compressed`);
-  assert.ok(bytes < MOST_DOWNLOAD_BYTES, `it is ${bytes} bytes`);
+  t.diagnostic(`${(bytes / 1e6).toFixed(2)} MB`);
+  assert.ok(bytes <= MOST_VISIT_BYTES, `it is ${bytes} bytes`);
 });
 
-phoneTest('the first stage is played by touch, and is kept for a start without the network', {}, async (phone) => {
+phoneTest('the first stage is played by touch, and after a whole visit the game starts without the network', {},
+          async (phone) => {
   const {page} = phone;
   await page.addInitScript(watchTheDevice);
   await phone.putInStorage({[SAVE]: JSON.stringify(NO_INTERLUDE)});
@@ -75,15 +80,44 @@ phoneTest('the first stage is played by touch, and is kept for a start without t
   assert.ok(await page.evaluate(() => seen.vibrations > 0), 'there were haptics');
 
   await page.evaluate(() => navigator.serviceWorker.ready);
+  await phone.until(() => game.download.isComplete);
   phone.server.stop();
+  // A later stage than the first, whose files came while the first was played.
+  const progress = JSON.stringify({...await phone.saved(), CurrentStage: 2});
+  await page.evaluate(([key, text]) => localStorage.setItem(key, text), [SAVE, progress]);
   await page.reload();
   await phone.untilPlaying();
-  // The first stage starts by itself, so it is a later one that waits for this button.
   await phone.untilOffered('StartGameButton');
   const labels = await page.evaluate(() => game.program.activeLabels());
-  assert.ok(labels.some(({text}) => text === 'Level 2'));
+  assert.ok(labels.some(({text}) => text === 'Level 3'));
   const gold = labels.find(({types}) => types.includes('CurrentGoldAmountLabelView'));
   assert.equal(gold.text.replace(/\D/g, ''), String(Gold_Amount));
+  await phone.untilSalonIsDrawn();
+});
+
+phoneTest('on a slow link the first stage plays at once, and the curtain covers the wait for the next', {},
+          async (phone) => {
+  const {page, devTools, files} = phone;
+  await devTools.send('Network.emulateNetworkConditions', GOOD_4G);
+  // What the next stage needs comes only once the first is over, as on a link far slower than this one.
+  let letThrough;
+  const held = new Promise((resolve) => letThrough = resolve);
+  const manifest = (await import(`../../build/web/${[...files.keys()].find((path) => path.endsWith('/release.js'))}`)).FILES;
+  for (const {name, part} of manifest) {
+    if (part === 1) {
+      const bytes = files.get(name);
+      files.set(name, held.then(() => bytes));
+    }
+  }
+  await phone.putInStorage({[SAVE]: JSON.stringify(NO_INTERLUDE)});
+  await phone.launch();
+  await playFirstStage(phone);
+  await phone.until(() => game.host.isWaiting && !document.querySelector('#curtain').classList.contains('raised'));
+  assert.ok(await page.evaluate(() => game.download.share < 1));
+  letThrough();
+  await phone.until(() => document.querySelector('#curtain.raised'));
+  await phone.untilOffered('StartGameButton');
+  assert.ok((await page.evaluate(() => game.program.activeLabels())).some(({text}) => text === 'Level 2'));
 });
 
 phoneTest('the page behaves as an app', {locale: 'de-AT'}, async (phone) => {

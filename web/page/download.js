@@ -1,33 +1,165 @@
-import {PACK_BYTES} from './release.js';
-import {unpack} from './pack.js';
+// Brings the program and the content, file by file, in the order of release.js: those of the launch and the first
+// stage before the game starts, the rest behind it. Each file is named after the hash of its bytes, so it is kept
+// for good, and a new release fetches only the files whose bytes changed.
+import {decode as decodeHere} from './codings.js';
+import {FILES} from './release.js';
 
 /** A download that brings nothing for this long has failed, though the browser would go on waiting. */
 const STALL_MILLISECONDS = 30000;
+/** As many as a browser asks of one server at once. */
+const AT_ONCE = 6;
+/** Before asking again for a file that failed to come while the game plays. */
+const RETRY_MILLISECONDS = 5000;
 
-/** The program and its content, by path. Rejects when any of it is missing or damaged. */
-export async function download(onProgress) {
+const KEPT = `tresses files ${new URL('..', import.meta.url)}`;
+const urlOf = ({name}) => new URL(`../${name}`, import.meta.url).href;
+/** Only a secure address has these; elsewhere every visit downloads everything again. */
+const keeper = window.caches ? caches.open(KEPT).catch(() => null) : Promise.resolve(null);
+
+async function checked(file, bytes) {
+  if (!crypto.subtle) return bytes;
+  const hash = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
+  const hex = [...hash].map((byte) => byte.toString(16).padStart(2, '0')).join('');
+  if (!file.name.includes(hex.slice(0, 16))) throw new Error(`${file.name} is damaged`);
+  return bytes;
+}
+
+/** Counts bytes as they come, and gives up on a download that stalls. */
+async function fetchBytes(file, onBytes) {
   const abort = new AbortController();
   let watchdog = 0;
-  let received = 0;
   const noteProgress = (bytes) => {
     clearTimeout(watchdog);
     watchdog = setTimeout(() => abort.abort(), STALL_MILLISECONDS);
-    onProgress((received += bytes) / PACK_BYTES);
+    onBytes(bytes);
   };
-  const counter = new TransformStream({
-    transform(chunk, output) {
-      noteProgress(chunk.length);
-      output.enqueue(chunk);
-    },
-  });
-
   try {
     noteProgress(0);
-    const response = await fetch(new URL('game.pack', import.meta.url), {signal: abort.signal});
-    if (!response.ok) throw new Error(`the server answers ${response.status}`);
-    const bytes = response.body.pipeThrough(counter).pipeThrough(new DecompressionStream('gzip'));
-    return unpack(await new Response(bytes).arrayBuffer());
+    const response = await fetch(urlOf(file), {signal: abort.signal});
+    if (!response.ok) throw new Error(`the server answers ${response.status} for ${file.name}`);
+    const counter = new TransformStream({
+      transform(chunk, output) {
+        noteProgress(chunk.length);
+        output.enqueue(chunk);
+      },
+    });
+    return new Uint8Array(await new Response(response.body.pipeThrough(counter)).arrayBuffer());
   } finally {
     clearTimeout(watchdog);
   }
+}
+
+/** The file's bytes, from what is kept or else from the server, which are then kept. */
+async function bring(file, onBytes) {
+  const cache = await keeper;
+  const kept = await cache?.match(urlOf(file)).catch(() => null);
+  if (kept) {
+    const bytes = await kept.arrayBuffer().then((buffer) => checked(file, new Uint8Array(buffer))).catch(() => null);
+    if (bytes) return onBytes(file.size), bytes;
+  }
+  const bytes = await checked(file, await fetchBytes(file, onBytes));
+  void cache?.put(urlOf(file), new Response(bytes)).catch(() => {});
+  return bytes;
+}
+
+/** A picture takes the most decoding, which a few workers share. Elsewhere, and for the rest, it is done here. */
+const DECODERS = Math.min(4, navigator.hardwareConcurrency || 1);
+let decoders = null;
+let calls = 0;
+const waiting = new Map();
+
+function startDecoders() {
+  try {
+    return Array.from({length: DECODERS}, () => {
+      const worker = new Worker(new URL('decoder.js', import.meta.url), {type: 'module'});
+      worker.onmessage = ({data: {id, files, error}}) => {
+        const {resolve, reject} = waiting.get(id);
+        waiting.delete(id);
+        error ? reject(new Error(error)) : resolve(files);
+      };
+      return worker;
+    });
+  } catch {
+    return [];
+  }
+}
+
+function decode(file, bytes) {
+  decoders ??= file.coding === 'webp' ? startDecoders() : null;
+  if (file.coding !== 'webp' || !decoders?.length) return decodeHere(file, bytes);
+  const id = ++calls;
+  return new Promise((resolve, reject) => {
+    waiting.set(id, {resolve, reject});
+    decoders[id % decoders.length].postMessage({id, file, bytes}, [bytes.buffer]);
+  });
+}
+
+/** Runs `work` on each of `files`, AT_ONCE at a time, in their order. */
+async function eachAtOnce(files, work) {
+  let next = 0;
+  const worker = async () => {
+    while (next < files.length) await work(files[next++]);
+  };
+  await Promise.all(Array.from({length: AT_ONCE}, worker));
+}
+
+export class Download {
+  /** The files that the launch needs, by path. */
+  first = new Map();
+  /** Whether all have come, and are kept. */
+  isComplete = false;
+  #later = FILES.filter(({part}) => part > 0);
+  #received = 0;
+
+  /** Rejects when any of the launch's files cannot be had. `onProgress` hears a share from 0 to 1. */
+  async bringFirst(onProgress) {
+    const needed = FILES.filter(({part}) => part === 0);
+    const total = needed.reduce((sum, {size}) => sum + size, 0);
+    let received = 0;
+    // Decoding runs beside the downloads, which go on meanwhile.
+    const decoded = [];
+    await eachAtOnce(needed, async (file) => {
+      const bytes = await bring(file, (count) => onProgress((received += count) / total));
+      const files = decode(file, bytes);
+      files.catch(() => {});  // Promise.all below hears of a failure; the browser need not report it meanwhile
+      decoded.push(files);
+    });
+    for (const files of await Promise.all(decoded)) for (const [path, content] of files) this.first.set(path, content);
+  }
+
+  /** The files still to come, as [path, part]. */
+  get awaited() { return this.#later.flatMap(({paths, part}) => paths.map((path) => [path, part])); }
+
+  /** Of the files still to come, the share that has come. */
+  get share() {
+    const total = this.#later.reduce((sum, {size}) => sum + size, 0);
+    return total ? Math.min(this.#received / total, 1) : 1;
+  }
+
+  /** Brings the rest, giving each decoded file to `onFile(path, bytes)`, and then forgets kept files of old releases. */
+  async bringRest(onFile) {
+    await eachAtOnce(this.#later, async (file) => {
+      for (;;) {
+        let received = 0;
+        try {
+          const bytes = await bring(file, (count) => (received += count, this.#received += count));
+          for (const [path, content] of await decode(file, bytes)) onFile(path, content);
+          return;
+        } catch (error) {
+          this.#received -= received;
+          console.warn(`${error.message}; trying again`);
+          await new Promise((resolve) => setTimeout(resolve, RETRY_MILLISECONDS));
+        }
+      }
+    });
+    await forgetOlderFiles();
+    this.isComplete = true;
+  }
+}
+
+async function forgetOlderFiles() {
+  const cache = await keeper;
+  if (!cache) return;
+  const current = new Set(FILES.map(urlOf));
+  for (const request of await cache.keys()) if (!current.has(request.url)) await cache.delete(request);
 }

@@ -1,5 +1,5 @@
 import {Keyboard, listenForBack} from './keys.js';
-import {hideMessage, raiseCurtain, showMessage, showSaveWarning} from './messages.js';
+import {hideMessage, lowerCurtain, raiseCurtain, showMessage, showProgress, showSaveWarning} from './messages.js';
 import {listenForPointer} from './pointer.js';
 import createProgram from './program.js';
 import {SaveFolder} from './save_folder.js';
@@ -15,6 +15,9 @@ export class Game {
   /** How many of the display's frames it has run for. */
   frames = 0;
 
+  /** Of the content, which a first visit brings while the game plays. */
+  download;
+
   #screen;
   #speakers;
   #keyboard;
@@ -22,8 +25,10 @@ export class Game {
   #contextLost = false;
   #ended = false;
 
-  constructor(screen) {
+  /** `download` has brought the launch's files, and brings the rest as the game plays. */
+  constructor(screen, download) {
     this.#screen = screen;
+    this.download = download;
     screen.canvas.addEventListener('webglcontextlost', (event) => {
       event.preventDefault();  // asks for it back
       this.#setContextLost(true);
@@ -33,13 +38,14 @@ export class Game {
 
   get isRunning() { return this.#nextFrame !== null; }
 
-  async start(files) {
+  async start() {
+    const files = this.download.first;
     this.program = await createProgram({wasmBinary: files.get('program.wasm'), page: this.#services()});
-    for (const [path, bytes] of files) {
-      if (path.startsWith('content/')) this.#mount(path, bytes);
-    }
+    files.delete('program.wasm');
+    for (const [path, bytes] of files) this.#mount(path, bytes);
+    files.clear();
     this.#keyboard = new Keyboard(this);
-    this.host = this.program.launch('/content', crypto.getRandomValues(new Uint32Array(1))[0]);
+    this.host = this.program.launch('/content', crypto.getRandomValues(new Uint32Array(1))[0], this.download.awaited);
     if (this.host.state === this.program.State.Failed) return this.#end('failed');
 
     this.#speakers = new Speakers(this.program.sampleRate, (frames) => this.host.pullSound(frames));
@@ -50,9 +56,16 @@ export class Game {
     this.#runOrPause();
   }
 
+  /** A content file that has come while the game plays. */
+  receive(path, bytes) {
+    this.#mount(path, bytes);
+    this.host.arrive(path);
+  }
+
   #mount(path, bytes) {
-    this.program.FS.mkdirTree(`/${path.slice(0, path.lastIndexOf('/'))}`);
-    this.program.FS.writeFile(`/${path}`, bytes, {canOwn: true});
+    const file = `/content/${path}`;
+    this.program.FS.mkdirTree(file.slice(0, file.lastIndexOf('/')));
+    this.program.FS.writeFile(file, bytes, {canOwn: true});
   }
 
   /** What the program knows as `Page()`. */
@@ -120,7 +133,13 @@ export class Game {
 
     const {Playing, Quit, Failed} = this.program.State;
     const state = this.host.state;
-    if (state === Playing) raiseCurtain();
+    // Between stages the game may wait for files that a slow link has yet to bring.
+    if (state === Playing && this.host.isWaiting) {
+      showProgress(this.download.share);
+      lowerCurtain();
+    } else if (state === Playing) {
+      raiseCurtain();
+    }
     if (state === Quit) this.#end('quit');
     if (state === Failed) this.#end('failed');
   }

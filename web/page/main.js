@@ -1,4 +1,4 @@
-import {download} from './download.js';
+import {Download} from './download.js';
 import {Game} from './game.js';
 import {showMessage, showProgress} from './messages.js';
 import {Screen} from './screen.js';
@@ -19,13 +19,16 @@ async function start() {
   if (!screen.gl) return showMessage('noWebGl');
   if (!isBrowserRecent()) return showMessage('oldBrowser');
 
-  const files = await download(showProgress).catch((error) => console.warn(`the download failed: ${error.message}`));
-  if (!files) return showMessage('downloadFailed');
+  const download = new Download();
+  const brought = await download.bringFirst(showProgress).then(() => true,
+      (error) => console.warn(`the download failed: ${error.message}`));
+  if (!brought) return showMessage('downloadFailed');
 
   // Global, for the console and for whatever drives the browser.
-  window.game = new Game(screen);
-  await window.game.start(files);
+  window.game = new Game(screen, download);
+  await window.game.start();
   keepForOffline();
+  await download.bringRest((path, bytes) => window.game.receive(path, bytes));
 }
 
 start().catch((error) => {

@@ -16,6 +16,7 @@ export function showProgress(share) {
 }
 
 export function raiseCurtain() { curtain.classList.toggle('raised', true); }
+export function lowerCurtain() { curtain.classList.toggle('raised', false); }
 
 /** `name` is one of texts.js. */
 export function showMessage(name) {

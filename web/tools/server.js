@@ -8,19 +8,24 @@ const TYPES = {
   '.html': 'text/html',
   '.js': 'text/javascript',
   '.png': 'image/png',
+  '.webp': 'image/webp',
   '.ttf': 'font/ttf',
   '.webmanifest': 'application/manifest+json',
 };
 
-/** Serves `files`, a map from paths to bytes, to this machine alone. Port 0 is any that is free. */
+/**
+ * Serves `files`, a map from paths to bytes, to this machine alone. Port 0 is any that is free. A file given as a
+ * promise of its bytes is held back until it settles.
+ */
 export async function serve(files, port) {
-  const server = createServer((request, response) => {
+  const server = createServer(async (request, response) => {
     const path = request.url.split('?')[0].slice(1) || 'index.html';
     if (!files.has(path)) return response.writeHead(404).end();
-    const tag = `"${createHash('sha1').update(files.get(path)).digest('hex')}"`;
+    const bytes = await files.get(path);
+    const tag = `"${createHash('sha1').update(bytes).digest('hex')}"`;
     const headers = {'Content-Type': TYPES[extname(path)] ?? 'application/octet-stream', 'Cache-Control': 'no-cache', ETag: tag};
     if (request.headers['if-none-match'] === tag) return response.writeHead(304, headers).end();
-    response.writeHead(200, headers).end(files.get(path));
+    response.writeHead(200, headers).end(bytes);
   });
   await once(server.listen(port, '127.0.0.1'), 'listening');
   return {

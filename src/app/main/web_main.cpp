@@ -6,10 +6,12 @@
 namespace tresses {
 namespace {
 
-/// The page calls this once it has unpacked the content into `contentFolder`, and keeps the host for life.
-std::unique_ptr<WebHost> Launch(const std::string& contentFolder, uint32_t seed) {
+/// The page calls this once it has put the launch's content into `contentFolder`, and keeps the host for
+/// life. `awaited` is what is still on its way, as [path, part] pairs.
+std::unique_ptr<WebHost> Launch(const std::string& contentFolder, uint32_t seed,
+                                const emscripten::val& awaited) {
   return std::make_unique<WebHost>(
-      EngineOptions{.contentFolders = {contentFolder}, .dataFolder = "tresses", .seed = seed});
+      EngineOptions{.contentFolders = {contentFolder}, .dataFolder = "tresses", .seed = seed}, awaited);
 }
 
 }  // namespace

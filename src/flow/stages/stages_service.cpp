@@ -6,6 +6,7 @@
 #include "flow/stages/i_stages_service.hpp"
 #include "flow/stages/stages_installer.hpp"
 #include "idle/interlude/i_idle_service.hpp"
+#include "platform/content/content.hpp"
 #include "platform/host/application.hpp"
 #include "platform/sdk/publisher_sdk.hpp"
 #include "platform/store/store.hpp"
@@ -41,6 +42,7 @@ class StagesService final : public IStagesService {
     _fadeInService = &fadeInService;
     CreateObject("StageSpawner").Add<StageSpawner>().Initialize(*this);
     playerLoop.OnUpdateTick.Add(this, &StagesService::HandleDelayedStageFinished);
+    playerLoop.OnUpdateTick.Add(this, &StagesService::HandleArrivedContent);
   }
 
   const Asset<StageConfig>& CurrentStage() const override { return _currentStage; }
@@ -48,6 +50,10 @@ class StagesService final : public IStagesService {
   bool StageRestarted() const override { return _stageRestarted; }
 
   void ProgressStage() override {
+    // In a browser a first visit may still be bringing the files of this stage, or of the interlude before
+    // it; neither begins before they are here, so that play never waits for one.
+    _awaitingContent = Content::Awaits(_currentStageId % StageCount());
+    if (_awaitingContent) return;
     if (_idleService->IsIdleReady()) {
       _fadeInService->TriggerFadeIn();
       Timer::Delay(kIdleStartDelay, [this] { _idleService->StartIdle(); });
@@ -126,6 +132,10 @@ class StagesService final : public IStagesService {
     OnStageFinished.Raise(_currentStageId, success);
   }
 
+  void HandleArrivedContent() {
+    if (_awaitingContent && !Content::Awaits(_currentStageId % StageCount())) ProgressStage();
+  }
+
   void HandleDelayedStageFinished() {
     if (!_resolvePending) return;
     _resolvePendingTimer -= Time::Delta();
@@ -138,6 +148,7 @@ class StagesService final : public IStagesService {
   IIdleService* _idleService = nullptr;
   IFadeInService* _fadeInService = nullptr;
 
+  bool _awaitingContent = false;
   bool _stageResolved = false;
   bool _resolvePending = false;
   bool _resolveType = false;       ///< whether the pending finish is a success

@@ -1,5 +1,6 @@
 #include "platform/content/content.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -50,9 +51,20 @@ fs::path Content::Locate(std::string_view path) const {
   return {};
 }
 
-bool Content::Exists(std::string_view path) { return !Get().Locate(path).empty(); }
+bool Content::Exists(std::string_view path) {
+  return Get()._awaited.contains(FileOf(path)) || !Get().Locate(path).empty();
+}
+
+bool Content::Awaits(int part) {
+  Content& content = Get();
+  const bool waits = std::any_of(content._awaited.begin(), content._awaited.end(),
+                                 [&](const auto& file) { return file.second <= part; });
+  content._waitedPart = waits ? std::optional(part) : std::nullopt;
+  return waits;
+}
 
 std::string Content::ReadFile(std::string_view path) {
+  if (Get()._awaited.contains(FileOf(path))) throw AwaitedFile(FileOf(path));
   const fs::path location = Get().Locate(path);
   if (location.empty()) throw ContentError(FileOf(path), "", "there is no such file");
   std::ifstream file(location, std::ios::binary | std::ios::ate);
@@ -104,8 +116,12 @@ void Content::LoadReferenced(const std::vector<std::type_index>& types, bool ope
       slots.emplace_back(slot, !opening || opener == Openers().end() ? nullptr : opener->second);
     }
     for (const auto& [slot, open] : slots) {
-      Object& asset = slot->Value();
-      if (open) open(asset);
+      try {
+        Object& asset = slot->Value();
+        if (open) open(asset);
+      } catch (const AwaitedFile&) {
+        // Its slot stays empty, and a later load, or its first use, takes it.
+      }
     }
   }
 }

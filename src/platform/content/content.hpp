@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <typeindex>
 #include <vector>
 
@@ -21,6 +22,19 @@ class Content : public Ambient<Content> {
   ~Content();
 
   static bool Exists(std::string_view path);
+
+  /// A host that fetches the content as the game plays (the browser's) names the files that have yet to come,
+  /// each with the part of the game from which it may be read: they exist, but reading one fails until it
+  /// `Arrive`s. A scene's load leaves them for a later load, and the game waits for a part's files where it
+  /// may.
+  void Await(std::string path, int part) { _awaited[std::move(path)] = part; }
+  void Arrive(const std::string& path) { _awaited.erase(path); }
+  static bool IsAwaited(std::string_view path) { return Get()._awaited.contains(path); }
+  /// Whether some file of `part`, or of a part before it, has yet to come. The game asks before it begins a
+  /// part.
+  static bool Awaits(int part);
+  /// Whether the last part that the game asked for still awaits files, so that the host may show the wait.
+  static bool IsWaiting() { return Get()._waitedPart && Awaits(*Get()._waitedPart); }
   /// These throw a `ContentError` when the file cannot be read or parsed.
   static std::string ReadFile(std::string_view path);
   static Json ReadJson(std::string_view path);
@@ -60,6 +74,8 @@ class Content : public Ambient<Content> {
   std::vector<std::filesystem::path> _folders;
   NameMap<std::shared_ptr<AssetSlot>> _configs;
   std::map<std::pair<std::string, std::type_index>, std::shared_ptr<AssetSlot>> _files;
+  std::map<std::string, int, std::less<>> _awaited;  ///< by path, with its part
+  std::optional<int> _waitedPart;
   std::vector<PendingCheck>* _pendingChecks = nullptr;  ///< of the configs being loaded together
   std::vector<std::function<void()>>* _audit = nullptr;
 };

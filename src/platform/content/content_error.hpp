@@ -13,6 +13,12 @@ class ContentError : public std::runtime_error {
   ContentError(std::string_view file, std::string_view field, std::string_view reason);
 };
 
+/// A file that exists but has not yet been brought: see `Content::Await`.
+class AwaitedFile : public ContentError {
+ public:
+  explicit AwaitedFile(std::string_view file) : ContentError(file, "", "it has not been downloaded yet") {}
+};
+
 /// Runs `work` and returns its result. A failure that names no file yet is passed on as a fault of `file`.
 template <class Work>
 auto BlameFile(std::string_view file, Work&& work) {

@@ -1,11 +1,13 @@
 #include "services/audio/music_service.hpp"
 
+#include "platform/content/content.hpp"
 #include "platform/sdk/publisher_sdk.hpp"
 #include "platform/store/store.hpp"
 
 namespace tresses {
 
-void MusicService::Construct(const MusicConfig& config, IStagesService& stagesService) {
+void MusicService::Construct(const MusicConfig& config, IStagesService& stagesService,
+                             IPlayerLoop& playerLoop) {
   _config = &config;
   _source = CreateObject("AudioMusicSource").Add<AudioSource>();
   _source->loop = true;
@@ -15,6 +17,7 @@ void MusicService::Construct(const MusicConfig& config, IStagesService& stagesSe
 
   stagesService.OnStageStarted.Add(this, [this] { SwitchTo(_config->themeGameplay); });
   stagesService.OnStageFinished.Add(this, [this] { SwitchTo(_config->themeMainMenu); });
+  playerLoop.OnUpdateTick.Add(this, &MusicService::PlayArrivedTheme);
   IPublisherSdk::Get().OnMusicPause.Add(this,
                                         [this](bool pause) { _source->mute = pause || !_isMusicEnabled; });
 }
@@ -26,9 +29,15 @@ void MusicService::ToggleMusicEnabled() {
   OnMusicEnabledChanged.Raise();
 }
 
-void MusicService::SwitchTo(const Asset<AudioClip>& theme) {
+void MusicService::SwitchTo(Asset<AudioClip> theme) {
+  _awaitedTheme = Content::IsAwaited(theme.Path()) ? theme : nullptr;
+  if (_awaitedTheme) return;
   _source->clip = theme;
   _source->Play();
+}
+
+void MusicService::PlayArrivedTheme() {
+  if (_awaitedTheme && !Content::IsAwaited(_awaitedTheme.Path())) SwitchTo(_awaitedTheme);
 }
 
 void MusicService::Refresh() {

@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "platform/audit.hpp"
+#include "platform/content/content.hpp"
 #include "platform/store/store.hpp"
 #include "platform/ui/controls/button.hpp"
 #include "support/visit_test.hpp"
@@ -43,6 +44,22 @@ TEST_F(StagesTest, OnlyTheFirstStageStartsByItselfAndTheIdSurvivesARestart) {
   LaunchVisit();
   EXPECT_EQ(Stages().CurrentStageId(), 1);
   EXPECT_EQ(Customers().CurrentPath()->id, "SpawnToDesk");
+}
+
+TEST_F(StagesTest, AStageWhoseFilesHaveYetToComeIsSpawnedOnceTheyHave) {
+  LaunchVisit();
+  Listen();
+  Content::Get().Await("pictures/later.png", 1);
+  Stages().IncrementCurrentStageId();
+  Stages().ProgressStage();
+  for (int frame = 0; frame < 5; ++frame) host->Step();
+  EXPECT_THAT(events, ElementsAre());
+  EXPECT_TRUE(Content::IsWaiting());
+
+  Content::Get().Arrive("pictures/later.png");
+  host->Step();
+  EXPECT_THAT(events, ElementsAre("spawned 1"));
+  EXPECT_FALSE(Content::IsWaiting());
 }
 
 TEST_F(StagesTest, TheSetStartsOverAndTheIdStaysWithinItsType) {

@@ -117,6 +117,27 @@ TEST_F(ContentTest, LoadingWhatIsReferencedTakesTemplatesWithinTemplatesAndWhatT
   EXPECT_EQ(Instantiate<Garnish>(dish.menu->garnish).Owner().name, "Side");
 }
 
+TEST_F(ContentTest, AFileThatHasYetToArriveExistsAndIsLoadedByTheFirstLoadAfterIt) {
+  content.Write("dish.json", R"({"name": "Dish", "components": {"Garnish": {"plate": "."}},
+      "children": [{"template": "leaf.json"}]})");
+  content.Write("a.json", R"({"$type": "Sundae", "garnish": "dish.json"})");
+  Content::Get().Await("leaf.json", 3);
+  const Asset<Sundae> sundae = LoadAsset<Sundae>("a.json");
+  EXPECT_TRUE(Content::Exists("leaf.json"));
+  EXPECT_TRUE(Content::Awaits(3));
+  EXPECT_FALSE(Content::Awaits(2));
+  EXPECT_THROW(Content::ReadFile("leaf.json"), AwaitedFile);
+  // A scene's load leaves it, and what it is part of, for later.
+  Content::Get().LoadReferenced({typeid(Blueprint)}, true);
+
+  content.Write("leaf.json", R"({"name": "Leaf"})");
+  Content::Get().Arrive("leaf.json");
+  EXPECT_FALSE(Content::Awaits(3));
+  Content::Get().LoadReferenced({typeid(Blueprint)}, true);
+  for (const char* file : {"leaf.json", "dish.json"}) std::filesystem::remove(content.Path() / file);
+  EXPECT_NE(Instantiate<Garnish>(sundae->garnish).Owner().Find("Leaf"), nullptr);
+}
+
 TEST(ContentAuditTest, ReportsEachFaultOnOneLineWithFileFieldAndReason) {
   const std::pair<std::string, std::string> cases[] = {
       {R"({"$type": "Sundae", "prise": 1})", "prise: Sundae has no such field"},

@@ -50,6 +50,8 @@ void BindWebHost() {
       .function("runFrame", &WebHost::RunFrame)
       .function("pause", &WebHost::Pause)
       .function("loseContext", &WebHost::LoseContext)
+      .function("arrive", &WebHost::Arrive)
+      .property("isWaiting", &WebHost::IsWaiting)
       .function("checkMaterials", &WebHost::CheckMaterials)
       .function("pullSound", &WebHost::PullSound);
   emscripten::constant("sampleRate", kSampleRate);

@@ -33,15 +33,25 @@ bool IsContextLost() { return emscripten_is_webgl_context_lost(emscripten_webgl_
 
 }  // namespace
 
-WebHost::WebHost(const EngineOptions& options) {
+WebHost::WebHost(const EngineOptions& options, const JsValue& awaited) {
   Log::SetSink(LogToConsole);
   try {
     AdoptContext();
-    _engine.emplace(options, _device).Launch();
+    _engine.emplace(options, _device);
+    const int count = awaited["length"].as<int>();
+    for (int i = 0; i < count; ++i)
+      Content::Get().Await(awaited[i][0].as<std::string>(), awaited[i][1].as<int>());
+    _engine->Launch();
   } catch (const std::exception& failure) {
     End(failure);
   }
 }
+
+void WebHost::Arrive(const std::string& path) {
+  if (_engine) Content::Get().Arrive(path);
+}
+
+bool WebHost::IsWaiting() const { return _engine && _state == EState::Playing && Content::IsWaiting(); }
 
 void WebHost::SetScreen(int width, int height, float left, float bottom, float right, float top) {
   _device.screenSize = {width, height};

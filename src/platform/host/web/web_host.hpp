@@ -17,8 +17,9 @@ class WebHost {
  public:
   enum class EState { Loading, Playing, Quit, Failed };
 
-  /// Makes the page's WebGL 2 context current and launches the game.
-  explicit WebHost(const EngineOptions& options);
+  /// Makes the page's WebGL 2 context current and launches the game. `awaited` lists the content files that
+  /// the page has yet to bring, as [path, part] pairs: see `Content::Await`.
+  WebHost(const EngineOptions& options, const JsValue& awaited);
 
   /// `Loading` until there is something to see.
   EState State() const { return _state; }
@@ -32,6 +33,10 @@ class WebHost {
   void RunFrame(double milliseconds);
   /// Fades the sound out and lets go of the pointer. The time until the next frame does not count.
   void Pause();
+  /// The page has put an awaited file in the content folder.
+  void Arrive(const std::string& path);
+  /// Whether the game waits for files before it goes on.
+  bool IsWaiting() const;
   /// Forgets all that was on the GPU; the next frame puts it there again.
   void LoseContext() { _backend.reset(); }
 
