@@ -96,7 +96,9 @@ TEST_F(IdleSavesTest, OddRecordsStartAtTheLastUnlockedSalon) {
       {"null", 0},
       {R"({"salonData":[{"salonID":"Miami","isUnlocked":true,"stars":3}],"version":2})", 2},
       {R"({"salonData":[{"salonID":"NewYork","isUnlocked":true},{"salonID":"NewYork"}]})", 0},
-      {R"({"salonData":[{},{},{},{"salonID":"Atlantis","isUnlocked":true}]})", 0}};
+      {R"({"salonData":[{},{},{},{"salonID":"Atlantis","isUnlocked":true}]})", 0},
+      {R"({"salonData":[{"salonID":"Paris","isUnlocked":false},{"salonID":"NewYork","isUnlocked":false}]})",
+       0}};
   for (const auto& [document, salonIndex] : cases) {
     SCOPED_TRACE(document);
     Enter(5, 0, {{"idle_save_data", document}, {"curr_salon_id", 7}});
@@ -160,6 +162,17 @@ TEST_F(IdleSavesTest, DamagedDocumentsWithoutABackupAreKeptAsideAndTheUnlocksReb
   EXPECT_EQ(Store::GetString("idle_save_data.damaged-1"), "older");
   EXPECT_EQ(data.Read("save.json.damaged-1"), damaged);
   EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("set aside")).Times(1));
+  EXPECT_EQ(Salons().CurrentSalonIndex(), 1);
+  EXPECT_TRUE(Unlocks().IsSalonUnlocked(1));
+  EXPECT_FALSE(Unlocks().IsSalonUnlocked(2));
+}
+
+TEST_F(IdleSavesTest, ARecordThatLocksWhatACompletionOpenedIsOverruled) {
+  Enter(5, 0,
+        {{"IdleSalonCompletedParis", 1},
+         {"idle_save_data",
+          R"({"salonData":[{"salonID":"Paris","isUnlocked":true},)"
+          R"({"salonID":"NewYork","isUnlocked":false},{"salonID":"Miami","isUnlocked":false}]})"}});
   EXPECT_EQ(Salons().CurrentSalonIndex(), 1);
   EXPECT_TRUE(Unlocks().IsSalonUnlocked(1));
   EXPECT_FALSE(Unlocks().IsSalonUnlocked(2));

@@ -212,7 +212,7 @@ TEST_F(DocumentTest, ASaveThatCannotBeWholeChangesNoFile) {
   document->SetField(At("Loose"), "size", 1);
 
   fs::create_directory(content.Path() / "tally.json.saving");
-  expectRefused("cannot open");
+  expectRefused("cannot replace");
   fs::remove(content.Path() / "tally.json.saving");
 
   const std::string tally = content.Read("tally.json");

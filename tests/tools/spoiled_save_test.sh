@@ -56,8 +56,13 @@ export -f play saved
 export bot work
 
 failed=0
-for key in "${keys[@]}"; do
-  for spoil in "${alone[@]}"; do printf '%s\0%s\0%s\0no\0' first "$key" "$spoil" late "$key" "$spoil"; done
-  for spoil in "${backed[@]}"; do printf '%s\0%s\0%s\0yes\0' late "$key" "$spoil"; done
-done | xargs -0 -n 4 -P "$(getconf _NPROCESSORS_ONLN)" bash -c 'play "$0" "$1" "$2" "$3"' || failed=1
+{
+  for key in "${keys[@]}"; do
+    for spoil in "${alone[@]}"; do printf '%s\0%s\0%s\0no\0' first "$key" "$spoil" late "$key" "$spoil"; done
+    for spoil in "${backed[@]}"; do printf '%s\0%s\0%s\0yes\0' late "$key" "$spoil"; done
+  done
+  # The first salon told completed before the first interlude: the game points at a spot in it although the
+  # second stands open, and offers no map until the spot is decorated.
+  printf '%s\0%s\0%s\0no\0' first IdleSalonCompletedParis 1
+} | xargs -0 -n 4 -P "$(getconf _NPROCESSORS_ONLN)" bash -c 'play "$0" "$1" "$2" "$3"' || failed=1
 exit $failed

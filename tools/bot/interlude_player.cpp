@@ -80,20 +80,16 @@ void InterludePlayer::UseHud() {
   const auto& hud = TheOnly<IdleWindowView>();
   // Until the first salons stand there is no HUD either.
   if (SpotsOfSalon().empty()) return;
+  // A spot that the game points at comes first: while it does, the map may not be offered, and a save whose
+  // salons have moved on may point at one in an older salon.
+  if (TapSpot([](const IdleSalonUpgradeSpot& spot) { return spot.ftue && spot.ftue->IsActiveSelf(); }))
+    return;
   if (!IsInNewestSalon()) {
     Tap(*hud.mapButton, "other_salon");
     return;
   }
   const std::optional<Purchase> wanted = NextPurchase();
-  for (const Ref<IdleSalonUpgradeSpot>& spot : SpotsOfSalon()) {
-    const bool isHinted = spot->ftue && spot->ftue->IsActiveSelf();
-    if (!spot->IsShown() || !(isHinted || (wanted && wanted->spot == spot.Get()))) continue;
-    _hands.Wait(kLookingSeconds);
-    _hands.Shoot("spots");
-    _hands.Wait(0);
-    if (spot) _hands.Tap(OnScreen(spot->Owner().Position()));
-    return;
-  }
+  if (TapSpot([&](const IdleSalonUpgradeSpot& spot) { return wanted && wanted->spot == &spot; })) return;
   if (wanted || (IsBarFull() && !IdleSalonCompletion::IsStored(SalonId()))) return;
 
   const int stageId = Look<IIdleService>().IdleStageId();
@@ -104,6 +100,18 @@ void InterludePlayer::UseHud() {
       Tap(hud._nextButton->Owner(), "salon"))
     return;
   Tap(*endDay, "salon");
+}
+
+bool InterludePlayer::TapSpot(const std::function<bool(const IdleSalonUpgradeSpot&)>& wanted) {
+  for (const Ref<IdleSalonUpgradeSpot>& spot : SpotsOfSalon()) {
+    if (!spot->IsShown() || !wanted(*spot)) continue;
+    _hands.Wait(kLookingSeconds);
+    _hands.Shoot("spots");
+    _hands.Wait(0);
+    if (spot) _hands.Tap(OnScreen(spot->Owner().Position()));
+    return true;
+  }
+  return false;
 }
 
 std::optional<InterludePlayer::Purchase> InterludePlayer::NextPurchase() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "bot/hands.hpp"
 #include "idle/upgrades/idle_salon_upgrades_config.hpp"
 
@@ -28,6 +30,8 @@ class InterludePlayer {
   /// What it wants next in the current salon, if it can pay for that.
   std::optional<Purchase> NextPurchase() const;
   bool Tap(const SceneObject& button, std::string shotName);
+  /// Taps the first shown spot of the current salon that it wants.
+  bool TapSpot(const std::function<bool(const IdleSalonUpgradeSpot&)>& wanted);
 
   Hands& _hands;
   bool _careless;

@@ -24,9 +24,12 @@ class IdleSalonSaveService final : public IIdleSalonSaveService {
     return found == _dataDictonary.end() ? nullptr : &found->second;
   }
 
+  /// A record can only add to what the salon's place and the completions unlock: one that locks the first
+  /// salon again, or the one after a completed salon, would leave nothing to decorate and no salon to open
+  /// ever after.
   bool IsSalonUnlocked(int salonIndex) const override {
     const IdleSalonSaveData* record = GetSalonData(_config->Salon(salonIndex).salonId);
-    return record ? record->isUnlocked : IsUnlockedWithoutRecord(salonIndex);
+    return (record && record->isUnlocked) || IsUnlockedWithoutRecord(salonIndex);
   }
 
   int LastUnlockedSalonIndex() const override {
@@ -82,7 +85,8 @@ class IdleSalonSaveService final : public IIdleSalonSaveService {
     SaveData();
   }
 
-  /// A completion happens only once, so what it unlocked must follow from its flag when the record is lost.
+  /// A completion happens only once, so what it unlocked must follow from its flag whatever became of the
+  /// record.
   bool IsUnlockedWithoutRecord(int salonIndex) const {
     return _config->Salon(salonIndex).isUnlockedAtStart ||
            (salonIndex > 0 && IdleSalonCompletion::IsStored(_config->Salon(salonIndex - 1).salonId));

@@ -57,7 +57,12 @@ class DiskFolder final : public ISaveFolder {
   }
 
   std::string Read(const std::string& name) override {
-    const Descriptor file(Held(), name, O_RDONLY, _path);
+    // Opened without waiting, so that a pipe under the name cannot hold the game up, and read only if it is a
+    // file: a device would never end.
+    const Descriptor file(Held(), name, O_RDONLY | O_NONBLOCK, _path);
+    struct stat status {};
+    if (fstat(file, &status) != 0) FailTo("read", _path / name);
+    if (!S_ISREG(status.st_mode)) Fail("cannot read {}: it is not a file", (_path / name).string());
     std::string bytes;
     char block[4096];
     while (const ssize_t count = read(file, block, sizeof(block))) {
@@ -68,7 +73,11 @@ class DiskFolder final : public ISaveFolder {
   }
 
   void Write(const std::string& name, const std::string& bytes) override {
-    const Descriptor file(Held(), name, O_WRONLY | O_CREAT | O_TRUNC, _path);
+    // What stands under the name is replaced, never written through: a link there could lead out of the
+    // folder, and a file there need not be writable.
+    const int folder = Held();
+    if (unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT) FailTo("replace", _path / name);
+    const Descriptor file(folder, name, O_WRONLY | O_CREAT | O_EXCL, _path);
     for (size_t done = 0; done < bytes.size();) {
       const ssize_t count = write(file, bytes.data() + done, bytes.size() - done);
       if (count > 0) done += count;

@@ -1,5 +1,11 @@
 #include "platform/store/store.hpp"
 
+#include <future>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/store/saved_keys.hpp"
 #include "support/child_process.hpp"
 #include "support/game_test.hpp"
@@ -217,6 +223,33 @@ TEST_F(StoreTest, WithoutAWritableFolderTheGameGoesOn) {
   Buy(1);
   EXPECT_EQ(Owned(), "1 for 1");
   EXPECT_THAT(log.warnings, testing::ElementsAre(testing::StartsWith("progress is not being saved")));
+}
+
+TEST_F(StoreTest, WhatStandsUnderTheNamesOfTheSaveIsNeitherWaitedForNorWrittenThrough) {
+  namespace fs = std::filesystem;
+  Restart();
+  Buy(1);
+  Buy(2);
+  store.reset();
+  // A pipe in place of the save, which would hold the game up until something wrote into it.
+  fs::remove(data.Path() / "save.json");
+  ASSERT_EQ(mkfifo((data.Path() / "save.json").c_str(), 0644), 0);
+  std::future<void> loading = std::async(std::launch::async, [this] { Restart(); });
+  if (!Eventually([&] { return loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready; })) {
+    ADD_FAILURE() << "the game waited for the pipe";
+    close(open((data.Path() / "save.json").c_str(), O_WRONLY | O_NONBLOCK));
+  }
+  loading.get();
+  EXPECT_EQ(Owned(), "1 for 1");
+  // A link in place of the unfinished save, which leads out of the folder.
+  TempFolder elsewhere;
+  elsewhere.Write("file", "not the game's");
+  fs::create_symlink(elsewhere.Path() / "file", data.Path() / "save.json.new");
+  Buy(3);
+  Restart();
+  EXPECT_EQ(Owned(), "3 for 3");
+  EXPECT_EQ(elsewhere.Read("file"), "not the game's");
+  EXPECT_TRUE(fs::is_fifo(data.Path() / "save.json.damaged-1"));
 }
 
 TEST_F(StoreTest, ASecondGameOnTheFolderIsRefused) {
