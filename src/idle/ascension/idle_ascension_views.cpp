@@ -44,11 +44,13 @@ class IdleAscensionWindow final : public Component {
     DestroyEntries();
     _backButton->Owner().SetActive(!newSalonUnlocked);
     ParentWindowOf(*this).Open();
-    const int firstLocked = _saveService->LastUnlockedSalonIndex() + 1;
+    // The completion's flag, stored before the map opens, already counts the next salon as unlocked; it
+    // is shown locked here so that its unlock can play.
+    const int unlocking = newSalonUnlocked ? _saveService->LastUnlockedSalonIndex() : -1;
     for (int index = 0; index < _salonConfig->SalonCount(); ++index) {
       Instantiate(_config->item, _content.Get())
-          .Initialize(_salonConfig->Salon(index), _saveService->IsSalonUnlocked(index),
-                      newSalonUnlocked && index == firstLocked);
+          .Initialize(_salonConfig->Salon(index), index != unlocking && _saveService->IsSalonUnlocked(index),
+                      index == unlocking);
     }
   }
 
