@@ -1,5 +1,5 @@
 // Keeps the page of one release, so that the game starts offline; the page itself keeps the program and the content,
-// which outlive releases (see page/download.js). tools/bundle.js fills in the two names.
+// which outlive releases (see page/download.js). tools/bundle.js fills in the release's list and the page's files.
 const CACHE_PREFIX = `tresses ${registration.scope} `;
 const CACHE = CACHE_PREFIX + '@RELEASE@';
 const FILES = '@FILES@'.split(' ');
@@ -7,10 +7,16 @@ const FILES = '@FILES@'.split(' ');
 /** On a connection slower than this, the game starts from what is kept. */
 const PATIENCE_MILLISECONDS = 3000;
 
+/** A file named after its bytes that an older release kept is this release's too. */
+const isNamedByBytes = (file) => file.startsWith('files/');
+
 async function keepRelease() {
   const cache = await caches.open(CACHE);
-  // Checking with the server keeps an older front page, which names another release, out of this one.
-  await cache.addAll(FILES.map((file) => new Request(file, {cache: 'no-cache'})));
+  await Promise.all(FILES.map(async (file) => {
+    const kept = isNamedByBytes(file) && await caches.match(file);
+    // Checking with the server keeps an older front page, which names another release, out of this one.
+    await (kept ? cache.put(file, kept) : cache.add(new Request(file, {cache: 'no-cache'})));
+  }));
   await skipWaiting();
 }
 

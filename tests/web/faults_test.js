@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 
-import {SAVE, phoneTest} from './phone.js';
+import {SAVE, mainScriptOf, phoneTest} from './phone.js';
 
 const PROGRESS = {CurrentStage: 1, Gold_Amount: 777};
 
@@ -20,15 +20,15 @@ phoneTest('no WebGL 2, each failed download and a lost context have a message an
   await page.evaluate(() => delete localStorage.withoutWebGl);
 
   phone.expectedErrors = /status of 404/;
-  // A page script, the program, the texts, and a picture of the launch: missing, cut short or damaged.
+  // A page script, the program, the texts, and the launch's pictures, models and sounds, which a phone that keeps
+  // none of them takes as one file: missing, cut short or damaged.
   const named = (ending) => [...files.keys()].find((path) => path.endsWith(ending));
-  const picture = await page.evaluate(async (path) => (await import(path)).FILES.find(({coding}) => coding === 'webp').name,
-                                      `/${named('/release.js')}`);
   const downloads = [
-    [named('/game.js'), null],
+    [mainScriptOf(files), null],
     [named('.wasm.gz'), null],
     [named('.pack'), (bytes) => bytes.subarray(0, bytes.length / 2)],
-    [picture, (bytes) => Buffer.from(bytes).fill(0, 100, 110)],
+    [named('.first'), (bytes) => Buffer.from(bytes).fill(0, 100, 110)],
+    [named('.first'), (bytes) => bytes.subarray(0, bytes.length - 1)],
   ];
   for (const [path, damage] of downloads) {
     const bytes = files.get(path);
@@ -72,7 +72,8 @@ phoneTest('a damaged save is set aside for the backup, and progress in another t
 
 phoneTest('a tab that has not heard of newer progress still cannot overwrite it', {}, async (phone) => {
   await phone.openBlank(phone.page);
-  const script = [...phone.files.keys()].find((path) => path.endsWith('/save_folder.js'));
+  const script = [...phone.files].find(([path, bytes]) =>
+    path.endsWith('.js') && bytes.includes('export class SaveFolder'))[0];
   const seen = await phone.page.evaluate(async (path) => {
     // Within one page there are no storage events, as for a tab that is frozen.
     const {SaveFolder} = await import(path);

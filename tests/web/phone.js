@@ -13,6 +13,11 @@ import {FLAGS, SCREEN, findChromium} from './chromium.js';
 export const SITE = readTree(fileURLToPath(new URL('../../build/web', import.meta.url)));
 export const SAVE = 'tresses/save.json';
 
+/** Where the front page of `files` finds the release's list of files, and the page's first script. */
+const frontPageNames = (files, pattern) => files.get('index.html').toString().match(pattern)[1];
+export const listOf = (files) => frontPageNames(files, /<meta name="release" content="([^"]+)"/);
+export const mainScriptOf = (files) => frontPageNames(files, /<script type="module" src="([^"]+)"/);
+
 /** Nothing waits for time to pass, so this only ends a test that is stuck. */
 const PATIENCE_MILLISECONDS = 300000;
 
@@ -31,12 +36,13 @@ async function giveUp(phone) {
 export function phoneTest(name, options, body) {
   test(name, async (t) => {
     const files = new Map(SITE);
-    const server = await serve(files, 0);
+    const sent = [];
+    const server = await serve(files, 0, (path, bytes) => sent.push([path, bytes]));
     const context = await browser.newContext({...SCREEN, ...options});
     t.after(() => context.close().finally(server.stop));
     context.setDefaultTimeout(0);
     const page = await context.newPage();
-    const phone = new Phone(page, await context.newCDPSession(page), server, files);
+    const phone = new Phone(page, await context.newCDPSession(page), server, files, sent);
     await Promise.race([body(phone), phone.firstFault, giveUp(phone)]);
   });
 }
@@ -48,8 +54,9 @@ class Phone {
   firstFault;
   #fingerDown = false;
 
-  constructor(page, devTools, server, files) {
-    Object.assign(this, {page, devTools, server, files});
+  /** `sent` lists each file that the server sent whole, as [path, its bytes]. */
+  constructor(page, devTools, server, files, sent) {
+    Object.assign(this, {page, devTools, server, files, sent});
     this.firstFault = new Promise((_, reject) => {
       page.on('pageerror', reject);
       page.on('console', (line) => {

@@ -2,7 +2,7 @@ import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {gzipSync} from 'node:zlib';
 
-import {SAVE, SITE, phoneTest} from './phone.js';
+import {SAVE, SITE, listOf, phoneTest} from './phone.js';
 
 /** The most pixels that the scene is drawn at, whatever the screen. */
 const MOST_SCENE_PIXELS = 1.6e6;
@@ -55,9 +55,12 @@ function setHidden(hidden) {
   return game.frames;
 }
 
-test('a first visit brings at most 12 MB', (t) => {
+test('a first visit brings at most 12 MB', async (t) => {
   // The page's own files travel gzipped from most servers; the program and the content are compressed already.
-  const bytes = SITE.reduce((sum, [, file]) => sum + Math.min(file.length, gzipSync(file, {level: 1}).length), 0);
+  // The launch's pictures, models and sounds come as one file, and not one by one too.
+  const {FIRST_VISIT} = await import(`../../build/web/${listOf(new Map(SITE))}`);
+  const bytes = SITE.filter(([path]) => !FIRST_VISIT.members.includes(path))
+      .reduce((sum, [, file]) => sum + Math.min(file.length, gzipSync(file, {level: 1}).length), 0);
   t.diagnostic(`${(bytes / 1e6).toFixed(2)} MB`);
   assert.ok(bytes <= MOST_VISIT_BYTES, `it is ${bytes} bytes`);
 });
@@ -102,7 +105,7 @@ phoneTest('on a slow link the first stage plays at once, and the curtain covers 
   // What the next stage needs comes only once the first is over, as on a link far slower than this one.
   let letThrough;
   const held = new Promise((resolve) => letThrough = resolve);
-  const manifest = (await import(`../../build/web/${[...files.keys()].find((path) => path.endsWith('/release.js'))}`)).FILES;
+  const manifest = (await import(`../../build/web/${listOf(files)}`)).FILES;
   for (const {name, part} of manifest) {
     if (part === 1) {
       const bytes = files.get(name);

@@ -1,8 +1,7 @@
-// Brings the program and the content, file by file, in the order of release.js: those of the launch and the first
-// stage before the game starts, the rest behind it. Each file is named after the hash of its bytes, so it is kept
+// Brings the program and the content, file by file, in the order of the release's list: those of the launch and the
+// first stage before the game starts, the rest behind it. Each file is named after the hash of its bytes, so it is kept
 // for good, and a new release fetches only the files whose bytes changed.
 import {decode as decodeHere} from './codings.js';
-import {FILES} from './release.js';
 
 /** A download that brings nothing for this long has failed, though the browser would go on waiting. */
 const STALL_MILLISECONDS = 30000;
@@ -24,8 +23,8 @@ async function checked(file, bytes) {
   return bytes;
 }
 
-/** Counts bytes as they come, and gives up on a download that stalls. */
-async function fetchBytes(file, onBytes) {
+/** Counts bytes as they come, gives up on a download that stalls, and hands the body on to `consume`. */
+async function fetchBody(file, onBytes, consume) {
   const abort = new AbortController();
   let watchdog = 0;
   const noteProgress = (bytes) => {
@@ -43,10 +42,78 @@ async function fetchBytes(file, onBytes) {
         output.enqueue(chunk);
       },
     });
-    return new Uint8Array(await new Response(response.body.pipeThrough(counter)).arrayBuffer());
+    return await consume(response.body.pipeThrough(counter));
   } finally {
     clearTimeout(watchdog);
   }
+}
+
+const fetchBytes = (file, onBytes) =>
+  fetchBody(file, onBytes, async (body) => new Uint8Array(await new Response(body).arrayBuffer()));
+
+/**
+ * Cuts the stream of `whole`'s bytes into pieces of `sizes`, giving each, in a buffer of its own, to
+ * `onPiece(index, bytes)`.
+ */
+function cutter(whole, sizes, onPiece) {
+  let index = 0;
+  let piece = new Uint8Array(sizes[0] ?? 0);
+  let length = 0;
+  const giveWhole = () => {
+    while (index < sizes.length && length === sizes[index]) {
+      onPiece(index, piece);
+      piece = new Uint8Array(sizes[++index] ?? 0);
+      length = 0;
+    }
+  };
+  return {
+    add(chunk) {
+      for (giveWhole(); chunk.length; giveWhole()) {
+        if (index === sizes.length) throw new Error(`${whole.name} is longer than its files`);
+        const taken = Math.min(chunk.length, sizes[index] - length);
+        piece.set(chunk.subarray(0, taken), length);
+        length += taken;
+        chunk = chunk.subarray(taken);
+      }
+    },
+    end() {
+      giveWhole();
+      if (index < sizes.length) throw new Error(`${whole.name} is cut short`);
+    },
+  };
+}
+
+/** Whether a phone keeps fewer than half of the first visit's files, as a new player's does. */
+async function keepsFewOf(names) {
+  const cache = await keeper;
+  if (!cache) return true;
+  const kept = await Promise.all(names.map((name) => cache.match(urlOf({name})).then(Boolean, () => false)));
+  return kept.filter(Boolean).length * 2 < names.length;
+}
+
+/**
+ * Brings `files` as `whole`, which holds them end to end: one request rather than one for each, which on a phone's
+ * link waits a round trip apiece. Each is checked and kept under its own name as soon as its bytes are here, and
+ * then given to `onFile(file, bytes)`.
+ */
+async function bringTogether(whole, files, onBytes, onFile) {
+  const cache = await keeper;
+  const handed = [];
+  const pieces = cutter(whole, files.map(({size}) => size), (index, bytes) => {
+    const file = files[index];
+    handed.push(checked(file, bytes).then((whole) => {
+      void cache?.put(urlOf(file), new Response(whole)).catch(() => {});
+      onFile(file, whole);
+    }));
+  });
+  await fetchBody(whole, onBytes, async (body) => {
+    for (const reader = body.getReader(); ;) {
+      const {done, value} = await reader.read();
+      if (done) return pieces.end();
+      pieces.add(value);
+    }
+  });
+  await Promise.all(handed);
 }
 
 /** The file's bytes, from what is kept or else from the server, which are then kept. */
@@ -71,7 +138,7 @@ const waiting = new Map();
 function startDecoders() {
   try {
     return Array.from({length: DECODERS}, () => {
-      const worker = new Worker(new URL('decoder.js', import.meta.url), {type: 'module'});
+      const worker = new Worker(new URL('./decoder.js', import.meta.url), {type: 'module'});
       worker.onmessage = ({data: {id, files, error}}) => {
         const {resolve, reject} = waiting.get(id);
         waiting.delete(id);
@@ -108,22 +175,38 @@ export class Download {
   first = new Map();
   /** Whether all have come, and are kept. */
   isComplete = false;
-  #later = FILES.filter(({part}) => part > 0);
+  #files;
+  #firstVisit;
+  #later;
   #received = 0;
+
+  /** Of the release that the front page names: its files (`FILES`), and the launch's as one (`FIRST_VISIT`). */
+  constructor({FILES, FIRST_VISIT}) {
+    this.#files = FILES;
+    this.#firstVisit = FIRST_VISIT;
+    this.#later = FILES.filter(({part}) => part > 0);
+  }
 
   /** Rejects when any of the launch's files cannot be had. `onProgress` hears a share from 0 to 1. */
   async bringFirst(onProgress) {
-    const needed = FILES.filter(({part}) => part === 0);
-    const total = needed.reduce((sum, {size}) => sum + size, 0);
+    const whole = this.#firstVisit;
+    const needed = this.#files.filter(({part}) => part === 0);
+    const together = new Set(await keepsFewOf(whole.members) ? whole.members : []);
+    const alone = needed.filter(({name}) => !together.has(name));
+    const total = alone.reduce((sum, {size}) => sum + size, together.size ? whole.size : 0);
     let received = 0;
+    const count = (bytes) => onProgress((received += bytes) / total);
     // Decoding runs beside the downloads, which go on meanwhile.
     const decoded = [];
-    await eachAtOnce(needed, async (file) => {
-      const bytes = await bring(file, (count) => onProgress((received += count) / total));
+    const take = (file, bytes) => {
       const files = decode(file, bytes);
       files.catch(() => {});  // Promise.all below hears of a failure; the browser need not report it meanwhile
       decoded.push(files);
-    });
+    };
+    await Promise.all([
+      eachAtOnce(alone, async (file) => take(file, await bring(file, count))),
+      together.size && bringTogether(whole, needed.filter(({name}) => together.has(name)), count, take),
+    ]);
     for (const files of await Promise.all(decoded)) for (const [path, content] of files) this.first.set(path, content);
   }
 
@@ -152,14 +235,14 @@ export class Download {
         }
       }
     });
-    await forgetOlderFiles();
+    await forgetOlderFiles(this.#files);
     this.isComplete = true;
   }
 }
 
-async function forgetOlderFiles() {
+async function forgetOlderFiles(files) {
   const cache = await keeper;
   if (!cache) return;
-  const current = new Set(FILES.map(urlOf));
+  const current = new Set(files.map(urlOf));
   for (const request of await cache.keys()) if (!current.has(request.url)) await cache.delete(request);
 }

@@ -19,7 +19,12 @@ async function start() {
   if (!screen.gl) return showMessage('noWebGl');
   if (!isBrowserRecent()) return showMessage('oldBrowser');
 
-  const download = new Download();
+  // The front page names the release's list of files, so that the scripts, each named after its bytes, stay the
+  // same across releases that leave them be.
+  const list = new URL(document.querySelector('meta[name=release]').content, location.href);
+  const release = await import(list).catch((error) => console.warn(`the download failed: ${error.message}`));
+  if (!release) return showMessage('downloadFailed');
+  const download = new Download(release);
   const brought = await download.bringFirst(showProgress).then(() => true,
       (error) => console.warn(`the download failed: ${error.message}`));
   if (!brought) return showMessage('downloadFailed');

@@ -1,7 +1,7 @@
 // Makes the folder of static files: node bundle.js PROGRAM.js FONT OUTPUT
-// The page's scripts lie in a folder named after the release's hash, so no cache can mix two releases. The program
-// and the content lie in files/, each named after the hash of its bytes, so that a release brings only those that
-// changed. release.js lists them in the order in which a first visit needs them.
+// Every file but the front page, the service worker, the icons and the app's manifest lies in files/, named after
+// the hash of its bytes: the program, the content, the page's scripts and style, and the release's list of files,
+// which the front page names. So no cache can mix two releases, and a release brings only the files that changed.
 import {createHash} from 'node:crypto';
 import {mkdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {dirname, extname, join} from 'node:path';
@@ -27,11 +27,17 @@ const isText = (path) => /\.(json|glsl|csv)$/.test(path);
  * The page is dressed in the game's own pictures, which it takes from files/ like the program: `url(logo.png)`
  * names pictures/ui/logo.png. `fromRelease` is the way from the release's folder to the site's.
  */
+const DRESSING = /(url\(|@PICTURES@\/)(\w+\.png)/g;
+
 function dressed(text, stored, fromRelease) {
   const names = new Map(stored.map(({name, paths}) => [paths[0], name]));
-  return text.replace(/(url\(|@RELEASE@\/)(\w+\.png)/g, (_, before, picture) =>
+  return text.replace(DRESSING, (_, before, picture) =>
     `${before === 'url(' ? before : ''}${fromRelease}${names.get(`pictures/ui/${picture}`)}`);
 }
+
+/** The pictures that the page is dressed in, which the browser fetches for it before the game asks. */
+const dressing = new Set(['index.html', 'page/style.css'].flatMap((name) =>
+  [...readText(name).matchAll(DRESSING)].map(([, , picture]) => `pictures/ui/${picture}`)));
 
 /** [{name, bytes, part, coding, paths}], in the order of download. */
 async function contentFiles() {
@@ -53,34 +59,80 @@ async function contentFiles() {
   return files.sort((a, b) => a.part - b.part || isMusic(b.paths[0]) - isMusic(a.paths[0]));
 }
 
-function release(files) {
+/** The launch's files that travel one by one, each small: a first visit that has none of them takes them as one. */
+const isInFirstVisit = ({part, coding, paths}) =>
+  part === 0 && coding !== 'program' && coding !== 'pack' && !dressing.has(paths[0]);
+
+/**
+ * The launch's pictures, models and sounds one after another, for a phone that has kept none of them: one request
+ * rather than two hundred, each of which would wait a round trip of the link. Each file is still kept under its
+ * own name, so that a later release brings only those that changed.
+ */
+function firstVisit(files) {
+  const members = files.filter(isInFirstVisit);
+  const bytes = Buffer.concat(members.map((file) => file.bytes));
+  return {name: `files/${hashOf(bytes)}.first`, bytes, members: members.map(({name}) => name)};
+}
+
+function release(files, first) {
   const list = files.map(({name, bytes, part, coding, paths}) => ({name, size: bytes.length, part, coding, paths}));
-  return `export const FILES = ${JSON.stringify(list)};\n`;
+  const together = {name: first.name, size: first.bytes.length, members: first.members};
+  return `export const FILES = ${JSON.stringify(list)};\nexport const FIRST_VISIT = ${JSON.stringify(together)};\n`;
+}
+
+/** A script that names its siblings as './NAME.js'. */
+const SIBLING = /(['"])\.\/([\w.]+\.js)\1/g;
+
+/**
+ * The page's scripts, as a map from their names in page/ to their names and bytes on the site: each is named after
+ * its bytes, with the names of those that it imports put in first, so that a script stays the same across releases
+ * that leave it and what it imports be.
+ */
+function namedScripts(scripts) {
+  const named = new Map();
+  const name = (path, importers = []) => {
+    if (named.has(path)) return named.get(path);
+    if (importers.includes(path)) throw new Error(`${path} imports itself, through ${importers.join(', ')}`);
+    const text = scripts.get(path).toString().replace(SIBLING, (_, quote, sibling) =>
+      `${quote}./${name(sibling, [...importers, path]).name.slice('files/'.length)}${quote}`);
+    const script = {name: `files/${hashOf(text)}.js`, bytes: text};
+    named.set(path, script);
+    return script;
+  };
+  for (const path of scripts.keys()) name(path);
+  return named;
 }
 
 async function siteFiles() {
   const stored = await contentFiles();
-  // The font outlives releases too.
+  const first = firstVisit(stored);
   const typeface = readFileSync(font);
   const typefaceName = `files/${hashOf(typeface)}.ttf`;
-  const style = (text) => dressed(text, stored, '../').replace('url(font.ttf)', `url(../${typefaceName})`);
-  const page = readTree(join(web, 'page'))
-      .map(([path, bytes]) => [path, path === 'style.css' ? style(bytes.toString()) : bytes]);
-  const inner = [
-    ...page,
-    ['program.js', readFileSync(program)],
-    ['release.js', release(stored)],
-  ];
-  const outer = [...readTree(join(web, 'icons'), 'icons/'), ['manifest.webmanifest', readText('manifest.webmanifest')]];
-  const hash = createHash('sha256').update(readText('index.html')).update(readText('service_worker.js'));
-  for (const [path, bytes] of [...inner, ...outer]) hash.update(path).update(bytes);
-  const name = hash.digest('hex').slice(0, 12);
+  const page = new Map(readTree(join(web, 'page')));
+  const styleText = dressed(page.get('style.css').toString(), stored, '../')
+      .replace('url(font.ttf)', `url(../${typefaceName})`);
+  const style = {name: `files/${hashOf(styleText)}.css`, bytes: styleText};
+  page.delete('style.css');
+  page.set('program.js', readFileSync(program));
+  const scripts = namedScripts(page);
+  const listText = release(stored, first);
+  const list = {name: `files/${hashOf(listText)}.js`, bytes: listText};
 
-  const files = new Map([...outer, ...inner.map(([path, bytes]) => [`${name}/${path}`, bytes]), [typefaceName, typeface]]);
-  const list = ['./', ...files.keys()].join(' ');
-  files.set('index.html', dressed(readText('index.html'), stored, '').replaceAll('@RELEASE@', name));
-  files.set('service_worker.js', readText('service_worker.js').replaceAll('@RELEASE@', name).replace('@FILES@', list));
-  for (const {name: path, bytes} of stored) files.set(path, bytes);
+  // Like the content, the page's own files outlive releases: each is named after its bytes.
+  const kept = [style, list, {name: typefaceName, bytes: typeface}, ...scripts.values()];
+  const outer = [...readTree(join(web, 'icons'), 'icons/'), ['manifest.webmanifest', readText('manifest.webmanifest')]];
+  const files = new Map([...outer, ...kept.map(({name, bytes}) => [name, bytes])]);
+  // Asked for at once, rather than one level of imports after another, each a round trip of the link. The
+  // decoders' worker asks for its own.
+  const modules = [...scripts].filter(([path]) => path !== 'decoder.js').map(([, {name}]) => name).concat(list.name)
+      .map((name) => `<link rel="modulepreload" href="${name}">`).join('\n  ');
+  const front = readText('index.html').replace('@MODULES@', modules).replace('@LIST@', list.name)
+      .replace('@STYLE@', style.name).replace('@MAIN@', scripts.get('main.js').name);
+  files.set('index.html', dressed(front, stored, ''));
+  // The service worker keeps the page of one release, whose list names it.
+  files.set('service_worker.js', readText('service_worker.js').replaceAll('@RELEASE@', list.name)
+      .replace('@FILES@', ['./', ...files.keys()].filter((path) => path !== 'index.html').join(' ')));
+  for (const {name: path, bytes} of [...stored, first]) files.set(path, bytes);
   return files;
 }
 

@@ -15,9 +15,9 @@ const TYPES = {
 
 /**
  * Serves `files`, a map from paths to bytes, to this machine alone. Port 0 is any that is free. A file given as a
- * promise of its bytes is held back until it settles.
+ * promise of its bytes is held back until it settles. `onSent(path, bytes)` hears of each file sent whole.
  */
-export async function serve(files, port) {
+export async function serve(files, port, onSent = () => {}) {
   const server = createServer(async (request, response) => {
     const path = request.url.split('?')[0].slice(1) || 'index.html';
     if (!files.has(path)) return response.writeHead(404).end();
@@ -26,6 +26,7 @@ export async function serve(files, port) {
     const headers = {'Content-Type': TYPES[extname(path)] ?? 'application/octet-stream', 'Cache-Control': 'no-cache', ETag: tag};
     if (request.headers['if-none-match'] === tag) return response.writeHead(304, headers).end();
     response.writeHead(200, headers).end(bytes);
+    onSent(path, bytes);
   });
   await once(server.listen(port, '127.0.0.1'), 'listening');
   return {
