@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 
 #include "bot/player.hpp"
 #include "platform/host/application.hpp"
@@ -45,8 +46,15 @@ void Run(Options options) {
 
 int main(int argc, char** argv) {
   using namespace tresses;
-  const std::variant<bot::Options, int> parsed = bot::ParseOptions(argc, argv);
-  if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
-  Guarded("tresses-bot", [&] { bot::Run(std::get<bot::Options>(parsed)); });
+  std::optional<int> parsingExit;
+  Guarded("tresses-bot", [&] {
+    const std::variant<bot::Options, int> parsed = bot::ParseOptions(argc, argv);
+    if (const int* exitCode = std::get_if<int>(&parsed)) {
+      parsingExit = *exitCode;
+      return;
+    }
+    bot::Run(std::get<bot::Options>(parsed));
+  });
+  if (parsingExit) return *parsingExit;
   return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

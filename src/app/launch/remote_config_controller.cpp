@@ -9,7 +9,7 @@ namespace tresses {
 namespace {
 
 constexpr std::string_view kOverrideKey = "overrideTestGroup";
-const SavedKeys::Known known{SavedKeys::Kind::Text(), {kOverrideKey}};
+const SavedKeys::Known knownOverrideKeys{SavedKeys::Kind::Text(), {kOverrideKey}};
 
 /// Testers put this in the save by hand: "1" or "0" for each flag, joined by ';'.
 std::optional<std::string> SavedOverride() { return Store::FindString(kOverrideKey); }

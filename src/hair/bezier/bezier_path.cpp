@@ -28,7 +28,8 @@ std::array<Vec3, 4> BezierPath::GetPointsInSegment(int segment) const {
 }
 
 std::array<Vec3, 2> BezierPath::GetAnchorsInSegment(int segment) const {
-  return {_points.at(3 * segment), _points.at(3 * segment + 3)};
+  const int first = 3 * segment;
+  return {_points.at(first), _points.at(first + 3)};
 }
 
 std::array<Quat, 2> BezierPath::GetAnchorsRotationInSegment(int segment) const {

@@ -7,7 +7,7 @@
 namespace tresses {
 namespace {
 
-const KnownDocument<IdleSalonSaveDataList> known{IdleSalonPrefsStrings::IDLE_SAVEDATA};
+const KnownDocument<IdleSalonSaveDataList> knownSalons{IdleSalonPrefsStrings::IDLE_SAVEDATA};
 
 class IdleSalonSaveService final : public IIdleSalonSaveService {
  public:

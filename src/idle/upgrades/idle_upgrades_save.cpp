@@ -6,7 +6,7 @@
 namespace tresses {
 namespace {
 
-const KnownDocument<IdleUpgradesSaveData> known{IIdleUpgradesSaveService::SaveStringKey};
+const KnownDocument<IdleUpgradesSaveData> knownUpgrades{IIdleUpgradesSaveService::SaveStringKey};
 
 class IdleUpgradesSaveService final : public IIdleUpgradesSaveService {
  public:

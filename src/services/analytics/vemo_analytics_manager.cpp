@@ -8,7 +8,7 @@ namespace tresses {
 namespace {
 
 constexpr std::string_view kMissionActiveKey = "IS_MISSION_STARTED";
-const SavedKeys::Known known{SavedKeys::Kind::Flag(), {kMissionActiveKey}};
+const SavedKeys::Known knownMissionKeys{SavedKeys::Kind::Flag(), {kMissionActiveKey}};
 
 void SetMissionActive(bool active) { Store::SetInt(kMissionActiveKey, active); }
 

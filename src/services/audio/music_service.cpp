@@ -29,11 +29,15 @@ void MusicService::ToggleMusicEnabled() {
   OnMusicEnabledChanged.Raise();
 }
 
-void MusicService::SwitchTo(Asset<AudioClip> theme) {
-  _awaitedTheme = Content::IsAwaited(theme.Path()) ? theme : nullptr;
-  if (_awaitedTheme) return;
+void MusicService::SwitchTo(const Asset<AudioClip>& theme) {
+  if (Content::IsAwaited(theme.Path())) {
+    _awaitedTheme = theme;
+    return;
+  }
+  // `theme` may be the awaited theme itself, which is let go only once it plays.
   _source->clip = theme;
   _source->Play();
+  _awaitedTheme = nullptr;
 }
 
 void MusicService::PlayArrivedTheme() {

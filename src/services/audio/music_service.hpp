@@ -16,7 +16,7 @@ class MusicService final : public IMusicService {
   void ToggleMusicEnabled() override;
 
  private:
-  void SwitchTo(Asset<AudioClip> theme);
+  void SwitchTo(const Asset<AudioClip>& theme);
   void PlayArrivedTheme();
   void Refresh();
 

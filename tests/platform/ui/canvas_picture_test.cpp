@@ -5,7 +5,7 @@
 namespace tresses {
 namespace {
 
-constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
+constexpr Color kPureRed{1, 0, 0, 1}, kPureBlue{0, 0, 1, 1};
 
 /// How many pixels of the box are of that colour.
 int Count(const Image& picture, const Box& box, const testing::Matcher<Color>& color) {
@@ -37,18 +37,18 @@ TEST_F(CanvasPictureTest, MasksRoundTheirCornersAndGroupsFade) {
   const Image picture = Picture();
 
   EXPECT_THAT(picture.At(50, 100), LooksLike("#800080"));
-  EXPECT_EQ(picture.At(49, 100), kBlue);
-  EXPECT_EQ(picture.At(55, 55), kBlue);
+  EXPECT_EQ(picture.At(49, 100), kPureBlue);
+  EXPECT_EQ(picture.At(55, 55), kPureBlue);
 }
 
 TEST_F(CanvasPictureTest, AClockFillSweepsRoundFromTheTop) {
   Show(R"({"components": {"CanvasImage": {"color": "#FF0000", "fillOrigin": "Clock", "fillAmount": 0.3}}})");
   const Image picture = Picture();
 
-  EXPECT_EQ(Count(picture, {{100, 100}, {200, 200}}, kRed), 100 * 100);
-  EXPECT_EQ(picture.At(190, 80), kRed);
-  EXPECT_EQ(picture.At(190, 60), kBlue);
-  EXPECT_EQ(Count(picture, {{0, 0}, {100, 200}}, kRed), 0);
+  EXPECT_EQ(Count(picture, {{100, 100}, {200, 200}}, kPureRed), 100 * 100);
+  EXPECT_EQ(picture.At(190, 80), kPureRed);
+  EXPECT_EQ(picture.At(190, 60), kPureBlue);
+  EXPECT_EQ(Count(picture, {{0, 0}, {100, 200}}, kPureRed), 0);
 }
 
 TEST_F(CanvasPictureTest, TexturesOfEveryKindStandUprightAndBlendAlike) {
@@ -67,7 +67,7 @@ TEST_F(CanvasPictureTest, TexturesOfEveryKindStandUprightAndBlendAlike) {
   const Image picture = Picture();
 
   for (const int x : {40, 100, 160}) EXPECT_THAT(picture.At(x, 130), LooksLike("#80007F")) << x;
-  for (const int x : {40, 100}) EXPECT_EQ(picture.At(x, 70), kBlue) << x;
+  for (const int x : {40, 100}) EXPECT_EQ(picture.At(x, 70), kPureBlue) << x;
 }
 
 TEST_F(CanvasPictureTest, LabelsOnTheCanvasAndInTheWorldAreSharpAndAlike) {
@@ -87,11 +87,11 @@ TEST_F(CanvasPictureTest, LabelsOnTheCanvasAndInTheWorldAreSharpAndAlike) {
               red = Count(*picture, row, LooksLike("#FF0000"));
     EXPECT_NEAR(white, 14, 2);
     EXPECT_NEAR(red, 18, 2);
-    EXPECT_GE(white + red + Count(*picture, row, kBlue), 200 - 6);
+    EXPECT_GE(white + red + Count(*picture, row, kPureBlue), 200 - 6);
 
     EXPECT_EQ(picture->At(112, 71), kWhite) << "the foot";
-    EXPECT_EQ(picture->At(112, 52), kRed) << "its drop";
-    EXPECT_EQ(picture->At(118, 128), kBlue);
+    EXPECT_EQ(picture->At(112, 52), kPureRed) << "its drop";
+    EXPECT_EQ(picture->At(118, 128), kPureBlue);
   }
 }
 

@@ -8,11 +8,11 @@
 namespace tresses::bot {
 namespace {
 
-constexpr std::string_view kWindow = "Canvas/Bangs";
+constexpr std::string_view kBangsWindow = "Canvas/Bangs";
 constexpr std::string_view kFinishButton = "Canvas/Bangs/Pass";
 
 /// Seconds that a person takes to look at something new.
-constexpr float kLookSeconds = 1.6f;
+constexpr float kBangsLookSeconds = 1.6f;
 constexpr float kPullSeconds = 0.7f;
 /// In screen heights.
 constexpr float kPullDistance = 0.06f;
@@ -30,7 +30,7 @@ bool IsRequested(const StyleButton& button) {
 template <class Liking>
 const StyleButton* Favourite(Liking liking) {
   const StyleButton* best = nullptr;
-  for (const auto& button : Scenes::Find(kWindow)->GetAllInChildren<StyleButton>()) {
+  for (const auto& button : Scenes::Find(kBangsWindow)->GetAllInChildren<StyleButton>()) {
     if (!Offered(button->Owner()) || (button->isLocked && button->_noCash->IsActiveSelf())) continue;
     if (!best || liking(*button) > liking(*best)) best = button.Get();
   }
@@ -92,8 +92,8 @@ class BangsSkill final : public Skill {
   }
 
   static void LookAt(Hands& hands, std::string shotName) {
-    hands.Shoot(std::move(shotName), kLookSeconds - 0.1f);
-    hands.Wait(kLookSeconds);
+    hands.Shoot(std::move(shotName), kBangsLookSeconds - 0.1f);
+    hands.Wait(kBangsLookSeconds);
   }
 
   bool _sawChoice = false;

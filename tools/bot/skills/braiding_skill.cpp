@@ -6,12 +6,12 @@ namespace tresses::bot {
 namespace {
 
 constexpr std::string_view kHint = "Canvas/Braiding/Hint";
-constexpr std::string_view kPassButton = "Canvas/Braiding/Pass";
+constexpr std::string_view kBraidingPass = "Canvas/Braiding/Pass";
 
 /// Seconds that a person takes to follow a hint.
-constexpr float kReadSeconds = 0.5f;
+constexpr float kBraidingReadSeconds = 0.5f;
 /// A careless player gives up after this many braids.
-constexpr int kPatience = 2;
+constexpr int kBraidingPatience = 2;
 
 int Braid() { return Look<HairBraidingConfig>().currentSegement; }
 
@@ -27,8 +27,8 @@ class BraidingSkill final : public Skill {
   void PlayCarefully(Hands& hands) override {
     if (Scenes::Find(kHint)->IsActive()) {
       hands.Lift();
-      hands.Shoot("braiding_hint", kReadSeconds - 0.1f);
-      hands.Wait(kReadSeconds);
+      hands.Shoot("braiding_hint", kBraidingReadSeconds - 0.1f);
+      hands.Wait(kBraidingReadSeconds);
       hands.Hold(OnScreen(0.5f, 0.25f));
     }
     const float before = Progress();
@@ -40,9 +40,9 @@ class BraidingSkill final : public Skill {
   }
 
   void PlayCarelessly(Hands& hands) override {
-    if (Braid() < kPatience) return PlayCarefully(hands);
+    if (Braid() < kBraidingPatience) return PlayCarefully(hands);
     hands.Lift();
-    hands.TapIfOffered(*Scenes::Find(kPassButton));
+    hands.TapIfOffered(*Scenes::Find(kBraidingPass));
   }
 };
 

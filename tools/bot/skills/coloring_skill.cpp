@@ -8,7 +8,7 @@ namespace tresses::bot {
 namespace {
 
 // Seconds.
-constexpr float kLookSeconds = 1, kDragSeconds = 0.4f, kRestSeconds = 0.3f;
+constexpr float kColoringLookSeconds = 1, kDragSeconds = 0.4f, kRestSeconds = 0.3f;
 /// The farthest that a thumb drags in one go, as a share of the tray.
 constexpr float kReach = 0.6f;
 
@@ -98,8 +98,8 @@ class ColoringSkill final : public Skill {
   }
 
   static void Admire(Hands& hands, std::string shotName) {
-    hands.Shoot(std::move(shotName), kLookSeconds - 0.1f);
-    hands.Wait(kLookSeconds);
+    hands.Shoot(std::move(shotName), kColoringLookSeconds - 0.1f);
+    hands.Wait(kColoringLookSeconds);
   }
 
   bool _sawTrays = false;

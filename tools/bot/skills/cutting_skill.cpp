@@ -7,23 +7,24 @@
 namespace tresses::bot {
 namespace {
 
-constexpr std::string_view kPassButton = "Canvas/Cutting/Pass";
+constexpr std::string_view kCuttingPass = "Canvas/Cutting/Pass";
 
 /// Seconds that a person takes to read the hint.
-constexpr float kReadSeconds = 1.2f;
+constexpr float kCuttingReadSeconds = 1.2f;
 /// How far the stick is pushed.
 constexpr float kSteady = 0.7f, kHasty = 1;
 /// Metres by which a careless hand strays above and below the line.
 constexpr float kWobble = 0.022f;
 /// Of the surface, between two pictures.
-constexpr float kShotEvery = 0.27f;
+constexpr float kCuttingShotEvery = 0.27f;
 
-Vec2 ThumbRest() { return OnScreen(0.5f, 0.27f); }
-const IHairCuttingService& Game() { return Look<IHairCuttingService>(); }
+Vec2 CuttingThumbRest() { return OnScreen(0.5f, 0.27f); }
+const IHairCuttingService& CuttingGame() { return Look<IHairCuttingService>(); }
 
 /// The first dot that is left, or null.
 const Collider* NextDot() {
-  for (const auto& dot : Game().PathView()->Owner().GetInChildren<HairCuttingColliders>()->colliderList) {
+  for (const auto& dot :
+       CuttingGame().PathView()->Owner().GetInChildren<HairCuttingColliders>()->colliderList) {
     if (dot->IsEnabled()) return dot.Get();
   }
   return nullptr;
@@ -31,7 +32,7 @@ const Collider* NextDot() {
 
 /// The way to push the stick for the scissors to near `target`.
 Vec2 WayTo(Vec3 target) {
-  const HairCuttingPath& surface = Game().CurrentPath();
+  const HairCuttingPath& surface = CuttingGame().CurrentPath();
   const SceneObject& scissors = Look<IToolsService>().CurrentTool()->Owner();
   const Vec3 gap = target - scissors.Position();
 
@@ -53,18 +54,19 @@ class CuttingSkill final : public Skill {
   void PlayCarefully(Hands& hands) override {
     if (!std::exchange(_sawLine, true)) {
       hands.Lift();
-      hands.Shoot("cutting_line", kReadSeconds - 0.1f);
-      return hands.Wait(kReadSeconds);
+      hands.Shoot("cutting_line", kCuttingReadSeconds - 0.1f);
+      return hands.Wait(kCuttingReadSeconds);
     }
-    const float before = Game().CurrentPath().xLerpValue;
+    const float before = CuttingGame().CurrentPath().xLerpValue;
     Steer(hands, kSteady, 0);
-    if (!Game().PathView()) return hands.Shoot("cutting_styled", 0.9f);
-    const float after = Game().CurrentPath().xLerpValue;
-    if (std::floor(after / kShotEvery) > std::floor(before / kShotEvery)) hands.Shoot("cutting");
+    if (!CuttingGame().PathView()) return hands.Shoot("cutting_styled", 0.9f);
+    const float after = CuttingGame().CurrentPath().xLerpValue;
+    if (std::floor(after / kCuttingShotEvery) > std::floor(before / kCuttingShotEvery))
+      hands.Shoot("cutting");
   }
 
   void PlayCarelessly(Hands& hands) override {
-    const SceneObject& pass = *Scenes::Find(kPassButton);
+    const SceneObject& pass = *Scenes::Find(kCuttingPass);
     if (Offered(pass)) {
       hands.Shoot("cutting_ragged");
       hands.Lift();
@@ -82,9 +84,9 @@ class CuttingSkill final : public Skill {
     const Vec2 way = dot ? WayTo(dot->Owner().Position() + kUp * stray) : Vec2(1, 0);
     if (!Input::PointerHeld() || !_finger || glm::length(Input::PointerPosition() - *_finger) > 1) {
       hands.Lift();
-      _finger = ThumbRest();
+      _finger = CuttingThumbRest();
     } else {
-      _finger = ThumbRest() + way * push * Look<PlayerControlConfig>().joystickSize * Screen::Height();
+      _finger = CuttingThumbRest() + way * push * Look<PlayerControlConfig>().joystickSize * Screen::Height();
     }
     hands.Hold(*_finger);
   }

@@ -8,16 +8,16 @@ namespace tresses::bot {
 namespace {
 
 constexpr std::string_view kPopUp = "Canvas/Extension/PopUp";
-constexpr std::string_view kPassButton = "Canvas/Extension/Pass";
+constexpr std::string_view kExtensionPass = "Canvas/Extension/Pass";
 
 /// Seconds that a person takes to read a hint.
-constexpr float kReadSeconds = 1.6f;
+constexpr float kExtensionReadSeconds = 1.6f;
 /// How far a careless player lets the tool run empty: too far to keep all stars.
 constexpr float kEmptyRun = 0.55f;
 /// Of the path, between two pictures.
-constexpr float kShotEvery = 0.42f;
+constexpr float kExtensionShotEvery = 0.42f;
 
-Vec2 ThumbRest() { return OnScreen(0.85f, 0.3f); }
+Vec2 ExtensionThumbRest() { return OnScreen(0.85f, 0.3f); }
 bool IsPlacing() { return static_cast<bool>(Look<IToolsService>().CurrentTool()); }
 float ToolProgress() { return Look<IHairExtensionPathHoldMoveService>().CurrentMoveValue(); }
 
@@ -46,14 +46,14 @@ class ExtensionSkill final : public Skill {
   void PlayCarelessly(Hands& hands) override {
     if (IsPlacing()) {
       if (ToolProgress() > kEmptyRun && !std::exchange(_pressedAnew, true)) hands.Lift();
-      if (!hands.TapIfOffered(*Scenes::Find(kPassButton))) hands.Hold(ThumbRest());
+      if (!hands.TapIfOffered(*Scenes::Find(kExtensionPass))) hands.Hold(ExtensionThumbRest());
     } else if (const SceneObject* right = OfferedStyle(true)) {
       hands.Lift();
       const SceneObject* wrong = OfferedStyle(false);
       if (!wrong) hands.Shoot("extension_wrong");
       hands.TapIfOffered(wrong ? *wrong : *right);
     } else {
-      hands.Hold(ThumbRest());
+      hands.Hold(ExtensionThumbRest());
     }
   }
 
@@ -62,16 +62,16 @@ class ExtensionSkill final : public Skill {
   static bool IsFirstSight(Hands& hands, bool shown, bool& seen, std::string shotName) {
     if (!shown || std::exchange(seen, true)) return false;
     hands.Lift();
-    hands.Shoot(std::move(shotName), kReadSeconds - 0.1f);
-    hands.Wait(kReadSeconds);
+    hands.Shoot(std::move(shotName), kExtensionReadSeconds - 0.1f);
+    hands.Wait(kExtensionReadSeconds);
     return true;
   }
 
   void Place(Hands& hands) {
     if (IsFirstSight(hands, true, _sawPath, "extension_path")) return;
-    const int stretch = static_cast<int>(ToolProgress() / kShotEvery);
-    hands.Hold(ThumbRest());
-    if (static_cast<int>(ToolProgress() / kShotEvery) > stretch) hands.Shoot("extension_placing");
+    const int stretch = static_cast<int>(ToolProgress() / kExtensionShotEvery);
+    hands.Hold(ExtensionThumbRest());
+    if (static_cast<int>(ToolProgress() / kExtensionShotEvery) > stretch) hands.Shoot("extension_placing");
     if (!IsPlacing()) hands.Shoot("extension_placed", 1.5f);
   }
 

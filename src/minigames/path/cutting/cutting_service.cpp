@@ -16,7 +16,7 @@ const auto kCamera = RequiredId<CameraStateConfig>("HairCutting");
 const auto kSnipSound = RequiredId<SfxClipConfig>("ScissorSnip");
 
 // Seconds.
-constexpr float kCountDelay = 0.5f, kWinDelay = 1, kHintLinger = 2;
+constexpr float kCountDelay = 0.5f, kCuttingWinDelay = 1, kHintLinger = 2;
 
 class HairCuttingService final : public IHairCuttingService, public IGameplayState {
  public:
@@ -82,7 +82,7 @@ class HairCuttingService final : public IHairCuttingService, public IGameplaySta
     const float share = static_cast<float>(hits) / static_cast<float>(_maxColliderCount);
     const bool passed = share >= _pathView->passThreshold;
     HairPercent.Raise(share);
-    if (passed) _states->DelayInState(kWinDelay, [this] { _states->WinCurrentState(); });
+    if (passed) _states->DelayInState(kCuttingWinDelay, [this] { _states->WinCurrentState(); });
   }
 
   void PlayScissorSound() { _sfxService->PlaySfx(kSnipSound, 0, 1); }

@@ -14,7 +14,7 @@ namespace {
 constexpr float kStartDelay = 1;
 constexpr float kGuideHandDelay = 3;
 /// After the last strand, before the praise: the finished path is all there is to see.
-constexpr float kWinDelay = 2;
+constexpr float kExtensionWinDelay = 2;
 
 }  // namespace
 
@@ -118,7 +118,7 @@ void HairExtensionPathService::AutoComplete(int spawnPointId) {
 void HairExtensionPathService::GamePlayEnd() {
   if (std::exchange(_gamePlayEndCalled, true)) return;
   StopPlacing();
-  _gameplayStatesService->DelayInState(kWinDelay, [this] { WinAndRate(); });
+  _gameplayStatesService->DelayInState(kExtensionWinDelay, [this] { WinAndRate(); });
 }
 
 void HairExtensionPathService::WinAndRate() {

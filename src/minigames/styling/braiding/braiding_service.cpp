@@ -6,7 +6,7 @@ namespace tresses {
 namespace {
 
 /// Seconds in which to admire the braids.
-constexpr float kWinDelay = 2;
+constexpr float kBraidingWinDelay = 2;
 
 }  // namespace
 
@@ -40,7 +40,8 @@ void HairBraidingService::SpawnPathView() {
 
 void HairBraidingService::GameEnd() {
   _announcementsService->ShowSuccessAnnouncement();
-  _gameplayStatesService->DelayInState(kWinDelay, [this] { _gameplayStatesService->WinCurrentState(); });
+  _gameplayStatesService->DelayInState(kBraidingWinDelay,
+                                       [this] { _gameplayStatesService->WinCurrentState(); });
 }
 
 }  // namespace tresses

@@ -16,7 +16,7 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
-constexpr std::string_view kStage = "configs/stages/cutting_v.json";
+constexpr std::string_view kCuttingStage = "configs/stages/cutting_v.json";
 constexpr std::string_view kPath = "templates/minigames/cutting/fern_path.json";
 constexpr Vec2 kThumb{270, 300};
 constexpr float kStickPixels = 192;
@@ -26,7 +26,7 @@ class CuttingTest : public PictureTest {
  protected:
   Object listener;
 
-  CuttingTest() { Patch("configs/stages.json", fmt::format(R"({{"stages": ["{}"]}})", kStage)); }
+  CuttingTest() { Patch("configs/stages.json", fmt::format(R"({{"stages": ["{}"]}})", kCuttingStage)); }
 
   void RunToCutting() {
     LaunchGame();
@@ -258,7 +258,7 @@ TEST_F(CuttingTest, TheScissorsStartOnTheDotsAndSteerNoHigherThanTheCutAllowsOnt
 }
 
 TEST_F(CuttingTest, NothingThatWasDelayedOutlivesTheState) {
-  Patch(kStage, R"({"states": ["HairCutting", "HairExtensionPath"], "hairCuttingPathId": "Unknown"})");
+  Patch(kCuttingStage, R"({"states": ["HairCutting", "HairExtensionPath"], "hairCuttingPathId": "Unknown"})");
   Patch("configs/gameplay_states.json", R"({"defaultEnterStateDelay": 0})");
   Start();
   EXPECT_EQ(Game().PathView()->id, "AngledBob");
@@ -316,7 +316,7 @@ TEST_F(CuttingTest, TheAuthoringToolsSpreadCollidersAndProbeTheBand) {
 }
 
 TEST_F(CuttingTest, TheAuditReportsWhatCannotBePlayed) {
-  Patch(kStage, R"({"hairLifted": "configs/hair/styles/lifted_bun.json"})");
+  Patch(kCuttingStage, R"({"hairLifted": "configs/hair/styles/lifted_bun.json"})");
   Patch(kPath, R"({"components": {"HairCuttingPathView": {"paths": []}}})");
   StartEngine();
   const std::vector<std::string> faults = ContentAudit::Run();

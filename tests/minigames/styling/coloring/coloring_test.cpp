@@ -17,7 +17,7 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr std::string_view kStage = "configs/stages/coloring_solid.json";
+constexpr std::string_view kColoringStage = "configs/stages/coloring_solid.json";
 constexpr std::string_view kRequest = "configs/requests/all_pink.json";
 /// Her hair is cherry, so every tray runs Cherry, Honey, Copper, Bubblegum, Lilac, Indigo, Sky, Mint...
 constexpr int kHoney = 1, kCopper = 2, kLilac = 4, kIndigo = 5, kSky = 6, kColors = 12;
@@ -33,8 +33,8 @@ std::string RequestFor(std::string_view style, const std::vector<std::string_vie
 class ColoringTest : public PictureTest {
  protected:
   ColoringTest() {
-    Patch("configs/stages.json", fmt::format(R"({{"stages": ["{}"]}})", kStage));
-    Patch(kStage, R"({"hairColor": "configs/hair/colors/cherry.json"})");
+    Patch("configs/stages.json", fmt::format(R"({{"stages": ["{}"]}})", kColoringStage));
+    Patch(kColoringStage, R"({"hairColor": "configs/hair/colors/cherry.json"})");
     Patch(kRequest, RequestFor("Solid", {"lilac"}, 1));
   }
 
@@ -217,7 +217,7 @@ TEST_F(ColoringTest, TheStylesAreShownOnTheCustomerWhereThereArePicturesOfHer) {
     return std::string(Style(id)._button->Owner().Require<CanvasImage>().picture.Path());
   };
   for (const auto& [stage, folder] : cases) {
-    Patch(kStage, stage);
+    Patch(kColoringStage, stage);
     Launch();
     EXPECT_EQ(icon("Ombre"), fmt::format("{}ombre.png", folder));
     EXPECT_EQ(icon("Locked"), fmt::format("{}locked.png", folder));
@@ -225,7 +225,7 @@ TEST_F(ColoringTest, TheStylesAreShownOnTheCustomerWhereThereArePicturesOfHer) {
 }
 
 TEST_F(ColoringTest, LockedAndUnsuitableStylesAreRefused) {
-  Patch(kStage, R"({"hairFinal": "configs/hair/styles/oregano_long.json"})");
+  Patch(kColoringStage, R"({"hairFinal": "configs/hair/styles/oregano_long.json"})");
   Launch();
   EXPECT_TRUE(Style("HalfNHalf")._blockOverlay->IsActive());
   EXPECT_FALSE(Style("Ombre")._blockOverlay->IsActive());
@@ -300,7 +300,7 @@ TEST_F(ColoringTest, EachStyleLaysItsTwoColoursInPlacesOfItsOwn) {
 }
 
 TEST_F(ColoringTest, TheAuditReportsARequestThatCannotBeMet) {
-  Patch(kStage, R"({"hairFinal": "configs/hair/styles/oregano_long.json"})");
+  Patch(kColoringStage, R"({"hairFinal": "configs/hair/styles/oregano_long.json"})");
   const std::pair<std::string, std::string> cases[] = {
       {RequestFor("Locked", {"lilac"}, 1), R"("Locked" cannot be chosen)"},
       {RequestFor("HalfNHalf", {"lilac", "sky"}, 2), R"("HalfNHalf" cannot be chosen)"},
@@ -312,7 +312,8 @@ TEST_F(ColoringTest, TheAuditReportsARequestThatCannotBeMet) {
   for (const auto& [request, fault] : cases) {
     Patch(kRequest, request);
     StartEngine();
-    EXPECT_THAT(ContentAudit::Run(), testing::Contains(testing::AllOf(HasSubstr(kStage), HasSubstr(fault))));
+    EXPECT_THAT(ContentAudit::Run(),
+                testing::Contains(testing::AllOf(HasSubstr(kColoringStage), HasSubstr(fault))));
   }
 }
 

@@ -23,14 +23,14 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr auto kStage = "configs/stages/bangs_blunt.json";
+constexpr auto kBangsStage = "configs/stages/bangs_blunt.json";
 constexpr auto kRequested = "Bangs_Middle_Blunt", kTwoRollers = "Bangs_Middle_Curtain";
 constexpr auto kCosts100 = "Bangs_Middle_Wispy", kCosts250 = "Bangs_Middle_Swept";
 constexpr float kShortest = 0.64f;
 
 class WigMasterTest : public ScreensTest {
  protected:
-  WigMasterTest() { Patch("configs/stages.json", fmt::format(R"({{"stages": ["{}"]}})", kStage)); }
+  WigMasterTest() { Patch("configs/stages.json", fmt::format(R"({{"stages": ["{}"]}})", kBangsStage)); }
 
   void RunToChoice() {
     SecondsUntil(States().OnStateStarted);
@@ -279,7 +279,7 @@ TEST_F(WigMasterTest, AStageThatStartsOverLeavesNothingOfTheLastTry) {
 }
 
 TEST_F(WigMasterTest, ALaterColouringDyesTheBangs) {
-  Patch(kStage,
+  Patch(kBangsStage,
         R"({"states": ["WigMaster", "HairColoring"], "hairFinal": "configs/hair/styles/clover_bob.json"})");
   const std::pair<const char*, bool> cases[] = {{"HalfNHalf", true}, {"Ombre", false}, {"Solid", false}};
   for (const auto& [style, sideBySide] : cases) {
@@ -350,10 +350,10 @@ TEST_F(WigMasterTest, ASingleStrandIsPulledByAStepForEachFrame) {
 TEST(WigMasterContentTest, TheAuditReportsStagesThatCannotBeWonAndIdsThatWouldShareASavedKey) {
   constexpr auto kStyle = "configs/bangs/styles/slick_swept.json";
   const std::tuple<const char*, const char*, const char*> cases[] = {
-      {kStage, R"({"wigMasterStrandStyles": ["Bangs_Middle_Wispy"]})", "one of the styles must be free"},
-      {kStage, R"({"wigMasterStrandStyles": ["Bangs_Middle_Curtain"]})",
+      {kBangsStage, R"({"wigMasterStrandStyles": ["Bangs_Middle_Wispy"]})", "one of the styles must be free"},
+      {kBangsStage, R"({"wigMasterStrandStyles": ["Bangs_Middle_Curtain"]})",
        "\"Bangs_Middle_Blunt\" are not offered"},
-      {kStage, R"({"hairFinal": "configs/hair/styles/sage_slick.json"})",
+      {kBangsStage, R"({"hairFinal": "configs/hair/styles/sage_slick.json"})",
        "has no bangs \"Bangs_Middle_Blunt\""},
       {kStyle, R"({"bangStyleId": "Bangs_Side_Wispy"})", "another item has the id"},
       {kStyle, R"({"bangStyleId": "Gold_Amount"})", "the game's own saved keys"},

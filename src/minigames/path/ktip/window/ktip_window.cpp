@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kTutorialStageId = 1;
 constexpr std::string_view kUndoFtueDoneKey = "UndoFtueDone";
-const SavedKeys::Known known{SavedKeys::Kind::Flag(), {kUndoFtueDoneKey}};
+const SavedKeys::Known knownUndoHintKeys{SavedKeys::Kind::Flag(), {kUndoFtueDoneKey}};
 
 // Seconds.
 constexpr float kTutorialColorsDelay = 3, kColorsDelay = 1, kColorsFade = 0.25f, kColorsSettle = 0.5f;

@@ -11,7 +11,7 @@ namespace {
 
 /// Saved as 1 once the hint has done its work.
 constexpr std::string_view kSelectionHintKey = "firstBangSelection", kSelectedHintKey = "firstBangSelected";
-const SavedKeys::Known known{SavedKeys::Kind::Flag(), {kSelectionHintKey, kSelectedHintKey}};
+const SavedKeys::Known knownHintKeys{SavedKeys::Kind::Flag(), {kSelectionHintKey, kSelectedHintKey}};
 /// Seconds from the choice until the game can be finished: time to try the roller.
 constexpr float kFinishDelay = 3;
 
