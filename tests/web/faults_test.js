@@ -20,7 +20,7 @@ phoneTest('no WebGL 2, each failed download and a lost context have a message an
   await page.evaluate(() => delete localStorage.withoutWebGl);
 
   phone.expectedErrors = /status of 404/;
-  // A page script, the program, the texts, and the launch's pictures, models and sounds, which a phone that keeps
+  // A page script, the program, the texts, and the launch's pictures and models, which a phone that keeps
   // none of them takes as one file: missing, cut short or damaged.
   const named = (ending) => [...files.keys()].find((path) => path.endsWith(ending));
   const downloads = [

@@ -57,7 +57,7 @@ function setHidden(hidden) {
 
 test('a first visit brings at most 12 MB', async (t) => {
   // The page's own files travel gzipped from most servers; the program and the content are compressed already.
-  // The launch's pictures, models and sounds come as one file, and not one by one too.
+  // The launch's pictures and models come as one file, and not one by one too.
   const {FIRST_VISIT} = await import(`../../build/web/${listOf(new Map(SITE))}`);
   const bytes = SITE.filter(([path]) => !FIRST_VISIT.members.includes(path))
       .reduce((sum, [, file]) => sum + Math.min(file.length, gzipSync(file, {level: 1}).length), 0);

@@ -72,6 +72,8 @@ phoneTest('a new phone takes the launch as one file, and a release that changes 
   await phone.untilSalonIsDrawn();
   // Besides the picture, the new list, the front page and the service worker, which most servers send gzipped.
   const bytes = sent.reduce((sum, [, file]) => sum + Math.min(file.length, gzipSync(file, {level: 6}).length), 0);
-  console.log(`# the release brought ${(bytes / 1e3).toFixed(1)} KB: ${sent.map(([path]) => path).join(' ')}`);
+  const picture = sent.find(([path]) => path.endsWith('.webp'))?.[1].length ?? 0;
+  console.log(`# the release brought ${(bytes / 1e3).toFixed(1)} KB, of which the picture ${(picture / 1e3).toFixed(1)} KB: ` +
+              sent.map(([path]) => path).join(' '));
   assert.deepEqual(sent.filter(([path]) => path.startsWith('files/')).map(([path]) => path).sort(), changed);
 });

@@ -193,6 +193,7 @@ export class Download {
     const needed = this.#files.filter(({part}) => part === 0);
     const together = new Set(await keepsFewOf(whole.members) ? whole.members : []);
     const alone = needed.filter(({name}) => !together.has(name));
+    const byName = new Map(needed.map((file) => [file.name, file]));
     const total = alone.reduce((sum, {size}) => sum + size, together.size ? whole.size : 0);
     let received = 0;
     const count = (bytes) => onProgress((received += bytes) / total);
@@ -205,7 +206,7 @@ export class Download {
     };
     await Promise.all([
       eachAtOnce(alone, async (file) => take(file, await bring(file, count))),
-      together.size && bringTogether(whole, needed.filter(({name}) => together.has(name)), count, take),
+      together.size && bringTogether(whole, whole.members.map((name) => byName.get(name)), count, take),
     ]);
     for (const files of await Promise.all(decoded)) for (const [path, content] of files) this.first.set(path, content);
   }

@@ -11,7 +11,7 @@ import {gzipSync} from 'node:zlib';
 import {pack} from '../page/pack.js';
 import {encodeAll} from './codings.js';
 import {readTree} from './files.js';
-import {isMusic, partsOfContent} from './order.js';
+import {isSound, partsOfContent} from './order.js';
 
 const [program, font, output] = process.argv.slice(2);
 const web = fileURLToPath(new URL('..', import.meta.url));
@@ -55,8 +55,8 @@ async function contentFiles() {
                                        type: encoded[index].coding === 'webp' ? '.webp' : extname(path)})),
   ];
   for (const file of files) file.name = `files/${hashOf(file.bytes)}${file.type}`;
-  // Sorting keeps the order of the tree within a part, but for music, which is wanted at once.
-  return files.sort((a, b) => a.part - b.part || isMusic(b.paths[0]) - isMusic(a.paths[0]));
+  // Sorting keeps the order of the tree within a part, but for sounds, which are wanted at once.
+  return files.sort((a, b) => a.part - b.part || isSound(b.paths[0]) - isSound(a.paths[0]));
 }
 
 /** The launch's files that travel one by one, each small: a first visit that has none of them takes them as one. */
@@ -64,12 +64,13 @@ const isInFirstVisit = ({part, coding, paths}) =>
   part === 0 && coding !== 'program' && coding !== 'pack' && !dressing.has(paths[0]);
 
 /**
- * The launch's pictures, models and sounds one after another, for a phone that has kept none of them: one request
+ * The launch's pictures and models one after another, for a phone that has kept none of them: one request
  * rather than two hundred, each of which would wait a round trip of the link. Each file is still kept under its
  * own name, so that a later release brings only those that changed.
  */
 function firstVisit(files) {
-  const members = files.filter(isInFirstVisit);
+  // Pictures take the most decoding, which runs beside the download of what follows them.
+  const members = files.filter(isInFirstVisit).sort((a, b) => (b.coding === 'webp') - (a.coding === 'webp'));
   const bytes = Buffer.concat(members.map((file) => file.bytes));
   return {name: `files/${hashOf(bytes)}.first`, bytes, members: members.map(({name}) => name)};
 }

@@ -25,8 +25,11 @@ const STAGE_FILE_OF = (path) => path.startsWith('configs/stages/');
 /** Examples for authors, which play never reads. */
 const SAMPLES = 'samples/';
 
-/** The game plays music once it has come, so it need not hold up the launch: it comes first after it. */
-export const isMusic = (path) => path.startsWith('sounds/music/');
+/**
+ * The game plays music once it has come, and leaves out a sound that has yet to come, so neither need hold up the
+ * launch: they come first after it.
+ */
+export const isSound = (path) => path.startsWith('sounds/');
 
 const isText = (path) => /\.(json|glsl|csv)$/.test(path);
 
@@ -137,6 +140,6 @@ export function partsOfContent(files) {
   // What no stage leads to is read by the code itself, or by every stage: it comes with the launch, to be safe.
   claim([...files.keys()], 0);
   for (const path of files.keys()) if (isText(path)) parts.set(path, 0);
-  for (const path of files.keys()) if (isMusic(path)) parts.set(path, Math.max(parts.get(path), 1));
+  for (const path of files.keys()) if (isSound(path)) parts.set(path, Math.max(parts.get(path), 1));
   return parts;
 }

@@ -1,6 +1,7 @@
 #include "platform/audio/audio_source.hpp"
 
 #include "platform/audio/mixer.hpp"
+#include "platform/content/content.hpp"
 #include "platform/core/roster.hpp"
 #include "platform/host/application.hpp"
 
@@ -11,6 +12,10 @@ namespace {
 constexpr size_t kUsualOneShots = 8;
 
 Mixer* DeviceMixer() { return Application::Get().Device().SoundMixer(); }
+
+/// A first visit in a browser brings the sounds just after the launch; one that has yet to come is not heard,
+/// rather than waited for.
+bool HasCome(const Asset<AudioClip>& sound) { return !Content::IsAwaited(sound.Path()); }
 
 }  // namespace
 
@@ -71,10 +76,11 @@ void AudioSource::Submit(Mixer& mixer) {
     mixer.SetVolume(oneShotChannel, heard);
   }
 
-  if (std::exchange(_startClip, false))
+  if (std::exchange(_startClip, false) && HasCome(_playing))
     Guard([&] { mixer.Prepare(clipChannel, *_playing, heard, _looping); });
-  for (const Asset<AudioClip>& sound : _oneShots)
-    Guard([&] { mixer.Prepare(oneShotChannel, *sound, heard, false); });
+  for (const Asset<AudioClip>& sound : _oneShots) {
+    if (HasCome(sound)) Guard([&] { mixer.Prepare(oneShotChannel, *sound, heard, false); });
+  }
   _oneShots.clear();
 }
 

@@ -169,5 +169,17 @@ TEST_F(AudioTest, DamagedSoundIsReportedWithItsFileAndTheRestPlaysOn) {
   }
 }
 
+TEST_F(AudioTest, ASoundThatHasYetToComeIsLeftOutAndHeardOnceItCame) {
+  Content::Get().Await("hum.ogg", 1);
+  source->PlayOneShot(hum);
+  source->Play();
+  EXPECT_EQ(Level(), 0.0f);
+  EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+
+  Content::Get().Arrive("hum.ogg");
+  source->PlayOneShot(hum);
+  EXPECT_GT(Level(), 0.4f);
+}
+
 }  // namespace
 }  // namespace tresses
