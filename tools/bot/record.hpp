@@ -32,7 +32,7 @@ class Record : public Object {
   /// Pictures that read their files again in a frame, logic and drawing together, after the GPU had let go
   /// of them.
   void NoteReloads(uint64_t count, bool atSceneLoad) {
-    if (!atSceneLoad) _reloadsInPlay += count;
+    (atSceneLoad ? _reloadsAtLoads : _reloadsInPlay) += count;
   }
 
   int StagesFinished() const { return static_cast<int>(_stars.size()); }
@@ -73,7 +73,7 @@ class Record : public Object {
   bool _sceneLoadedThisFrame = false;
   /// Frames that allocated though they made nothing.
   int _allocatingFrames = 0;
-  uint64_t _reloadsInPlay = 0;
+  uint64_t _reloadsInPlay = 0, _reloadsAtLoads = 0;
   double _gameSeconds = 0;
   double _lastProgressTime = 0;
   std::string _lastEvent = "the launch";
