@@ -12,9 +12,9 @@ namespace tresses {
 /// that refers to it dangles.
 ///
 /// In use is what the objects of the loaded scenes name, and what was drawn before while the same scenes
-/// were loaded: objects that play makes, such as a tool or a bought decoration, are not there at the survey,
-/// but they come again with the scenes that made them. A picture in use that was let go reads its file at
-/// the survey, so that no frame of play has to.
+/// were loaded: objects that play makes from templates, such as a mini-game's markers, are not there at the
+/// survey, but they come again with the scenes that made them. A picture in use that was let go reads its
+/// file at the survey, so that no frame of play has to.
 class Residency {
  public:
   /// Marks what the objects of all loaded scenes use, whether active or not: the pictures and meshes that
