@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/content/registry.hpp"
+#include "platform/core/log.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/render/properties.hpp"
@@ -108,8 +109,9 @@ class Marker {
 /// read at the survey before that are not in use any more put their pixels away again.
 void BringBackPictures(State& state) {
   std::map<Key, const Texture*> wanted = std::exchange(state.wanted, {});
-  for (const auto& [key, asset] : state.drawn[state.scenes]) {
-    if (!IsAlive(key)) continue;
+  std::map<Key, const Object*>& drawn = state.drawn[state.scenes];
+  std::erase_if(drawn, [](const auto& entry) { return !IsAlive(entry.first); });
+  for (const auto& [key, asset] : drawn) {
     state.inUse.insert(key);
     if (const auto* texture = dynamic_cast<const Texture*>(asset); texture && texture->IsLetGo())
       wanted.emplace(key, texture);
@@ -117,7 +119,9 @@ void BringBackPictures(State& state) {
   for (const auto& [key, texture] : state.broughtBack) {
     if (IsAlive(key) && !state.inUse.contains(key)) texture->LetGo();
   }
-  for (const auto& [key, texture] : wanted) texture->Pixels();
+  // A file that cannot be read now is reported, and read again when the picture is drawn.
+  for (const auto& [key, texture] : wanted)
+    Guarded("a picture that comes back", [texture] { texture->Pixels(); });
   state.broughtBack = std::move(wanted);
 }
 

@@ -418,6 +418,13 @@ TEST_F(DrawingTest, WhatTheLoadedScenesDoNotUseGivesUpItsCopiesAndComesBackWithT
   swap("A", "B");
   EXPECT_TRUE(texture->IsLetGo());
   EXPECT_EQ(Texture::ReloadsAfterLettingGo(), reloadsBefore + 2);
+
+  // A file that was spoilt meanwhile is reported, and the load goes on.
+  content.Write("paint.png", "not a picture");
+  swap("B", "A");
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr("paint.png"), HasSubstr("comes back"))));
+  EXPECT_TRUE(Scenes::IsLoaded("A"));
+  content.Write("paint.png", paint.ToPng());
   EXPECT_TRUE(texture->Edit().bytes == paint.bytes) << "a change starts from the file's pixels";
 }
 
