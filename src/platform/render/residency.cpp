@@ -120,8 +120,10 @@ void BringBackPictures(State& state) {
     if (IsAlive(key) && !state.inUse.contains(key)) texture->LetGo();
   }
   // A file that cannot be read now is reported, and read again when the picture is drawn.
-  for (const auto& [key, texture] : wanted)
+  for (const auto& entry : wanted) {
+    const Texture* texture = entry.second;
     Guarded("a picture that comes back", [texture] { texture->Pixels(); });
+  }
   state.broughtBack = std::move(wanted);
 }
 
