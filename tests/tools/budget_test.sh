@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The notable moments of the first visits, result screens included, fit a phone, and what the GPU holds for
-# textures, meshes and targets at once stays within its budget: budget_test.sh TRESSES_BOT
+# textures, meshes and targets at once stays within its budget. What the GPU let go of at an interlude comes back
+# with the load of the scenes that use it, never in a frame of play: budget_test.sh TRESSES_BOT
 set -euxo pipefail
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
@@ -10,3 +11,5 @@ report=$("$1" --stages 3 --fps 20 --size 180x320 --shots "$shots")
 ((BASH_REMATCH[1] > 0 && BASH_REMATCH[1] <= 150 && BASH_REMATCH[2] <= 150000))
 [[ $report =~ \"gpu_mb\":([0-9]+) ]]
 ((BASH_REMATCH[1] > 0 && BASH_REMATCH[1] <= 70))
+[[ $report =~ \"reloads_in_play\":([0-9]+),\"reloads_at_loads\":([0-9]+) ]]
+((BASH_REMATCH[1] == 0 && BASH_REMATCH[2] > 0))

@@ -175,6 +175,8 @@ Json Record::Report(double wallSeconds) const {
   report["save_wait_ms_max"] = Rounded(_slowestSaveWaitMilliseconds);
   report["allocating_frames"] = _allocatingFrames;
   report["reloads_in_play"] = static_cast<int64_t>(_reloadsInPlay);
+  report["reloads_at_loads"] = static_cast<int64_t>(_reloadsAtLoads);
+  report["other_reloads_in_play"] = static_cast<int64_t>(_otherReloadsInPlay);
   report["live_objects"] = static_cast<int64_t>(Object::LiveCount());
   report["subscriptions"] = HandlerList::HeldCount();
   report["resident_mb"] = PeakResidentMegabytes();

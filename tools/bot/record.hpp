@@ -29,10 +29,12 @@ class Record : public Object {
   /// Leaves the frame in which a scene finishes loading out of the slowest frame.
   void NoteSceneLoad() { _sceneLoadedThisFrame = true; }
   bool SceneLoadedThisFrame() const { return _sceneLoadedThisFrame; }
-  /// Pictures that read their files again in a frame, logic and drawing together, after the GPU had let go
-  /// of them.
-  void NoteReloads(uint64_t count, bool atSceneLoad) {
-    if (!atSceneLoad) _reloadsInPlay += count;
+  /// Pictures that read their files again in a frame, logic and drawing together, after they had put their
+  /// pixels away: `afterLettingGo` of them because the GPU had let go of them, the others mostly because the
+  /// interface's atlas was refilled.
+  void NoteReloads(uint64_t afterLettingGo, uint64_t others, bool atSceneLoad) {
+    (atSceneLoad ? _reloadsAtLoads : _reloadsInPlay) += afterLettingGo;
+    if (!atSceneLoad) _otherReloadsInPlay += others;
   }
 
   int StagesFinished() const { return static_cast<int>(_stars.size()); }
@@ -73,7 +75,7 @@ class Record : public Object {
   bool _sceneLoadedThisFrame = false;
   /// Frames that allocated though they made nothing.
   int _allocatingFrames = 0;
-  uint64_t _reloadsInPlay = 0;
+  uint64_t _reloadsInPlay = 0, _reloadsAtLoads = 0, _otherReloadsInPlay = 0;
   double _gameSeconds = 0;
   double _lastProgressTime = 0;
   std::string _lastEvent = "the launch";

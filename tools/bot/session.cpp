@@ -42,7 +42,7 @@ void Session::Step() {
   // A component that first comes to life is made as much as a new object is.
   const auto created = [] { return Object::CreatedCount() + Component::CreatedStepsRun(); };
   const uint64_t createdBefore = created();
-  const uint64_t reloadsBefore = Texture::ReloadsAfterLettingGo();
+  const uint64_t reloadsBefore = Texture::Reloads(), letGoBefore = Texture::ReloadsAfterLettingGo();
   using Milliseconds = std::chrono::duration<double, std::milli>;
   const auto start = std::chrono::steady_clock::now();
   _host->engine.Step(_host->frameSeconds);
@@ -56,7 +56,8 @@ void Session::Step() {
     _trace->Print(fmt::format("frame {}, after \"{}\"", Time::Frame(), _record.LastEvent()));
   }
   _photographer.AfterFrame();
-  _record.NoteReloads(Texture::ReloadsAfterLettingGo() - reloadsBefore, sceneLoaded);
+  const uint64_t afterLettingGo = Texture::ReloadsAfterLettingGo() - letGoBefore;
+  _record.NoteReloads(afterLettingGo, Texture::Reloads() - reloadsBefore - afterLettingGo, sceneLoaded);
 
   if (Log::ErrorCount() > 0) Fail("the game logged an error {}", Whereabouts());
   if (_record.SecondsStuck() > kPatienceSeconds)

@@ -6,19 +6,27 @@
 
 namespace tresses {
 
-/// Which pictures and meshes from files the live objects use. A survey is taken at the end of each frame
-/// that loads or unloads a scene, once what went with the scene is gone. What no live object uses then gives
-/// up its copy on the GPU, and a picture its pixels, until it is drawn again; the asset itself stays, so
-/// nothing that refers to it dangles.
+/// Which pictures and meshes from files the loaded scenes use. A survey is taken at the end of each frame
+/// that loads or unloads a scene, once what went with the scene is gone. What is not in use then gives up its
+/// copy on the GPU, and a picture its pixels, until it is drawn again; the asset itself stays, so nothing
+/// that refers to it dangles.
+///
+/// In use is what the objects of the loaded scenes name, and what was drawn before while the same scenes
+/// were loaded: objects that play makes from templates, such as a mini-game's markers, are not there at the
+/// survey, but they come again with the scenes that made them. A picture in use that was let go reads its
+/// file at the survey, so that no frame of play has to.
 class Residency {
  public:
   /// Marks what the objects of all loaded scenes use, whether active or not: the pictures and meshes that
-  /// their fields name, and those of the materials that they name.
+  /// their fields name, and those of the materials that they name; and what was drawn with these scenes.
   static void Survey();
   /// Counts the surveys of the process; a drawer that has seen the latest has nothing to let go.
   static uint64_t Round();
   /// Whether the latest survey found `asset` in use.
   static bool IsInUse(const Object& asset);
+  /// The drawer tells of each picture or mesh from a file that it makes a copy of. `asset` must outlive
+  /// its handle's life, as assets do.
+  static void NoteDrawn(const Object& asset);
 };
 
 }  // namespace tresses

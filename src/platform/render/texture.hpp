@@ -42,8 +42,14 @@ class Texture : public Config {
   /// Frees a file's pixels once a copy of them is held elsewhere, on the GPU or in an atlas. Size and format
   /// stay. Pixels made in play are kept.
   void PutAwayPixels() const;
-  /// Notes that the GPU let go of its copy because no live object used the picture.
-  void NoteLetGo() const { _letGo = true; }
+  /// Puts a file's pixels away when nothing in use holds a copy of them: the GPU let go of its copy, or
+  /// never made one.
+  void LetGo() const {
+    PutAwayPixels();
+    _letGo = IsFromFile();
+  }
+  /// Whether it was let go of since it last read its file, so that its next use reads it again.
+  bool IsLetGo() const { return _letGo; }
   /// How many times, over the process, a picture has read its file again after putting its pixels away; and
   /// of those, how many after the GPU let go of it.
   static uint64_t Reloads();

@@ -36,6 +36,14 @@ bool Scenes::Exists(std::string_view name) {
 
 bool Scenes::IsLoaded(std::string_view name) { return Get().FindScene(Get().IndexOf(name)) != nullptr; }
 
+std::vector<int> Scenes::LoadedIndices() {
+  std::vector<int> indices;
+  for (const Scene& scene : Get()._scenes) {
+    if (scene.buildIndex != kLasting) indices.push_back(scene.buildIndex);
+  }
+  return indices;
+}
+
 void Scenes::SetActive(std::string_view name) {
   if (!IsLoaded(name)) Fail("the scene \"{}\" is not loaded", name);
   Get()._active = Get().IndexOf(name);

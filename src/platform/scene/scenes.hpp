@@ -26,6 +26,8 @@ class Scenes : public Ambient<Scenes> {
 
   static bool Exists(std::string_view name);
   static bool IsLoaded(std::string_view name);
+  /// The build indices of the loaded scenes, in the order of loading.
+  static std::vector<int> LoadedIndices();
   /// Raised with the scene's name once its objects are created and enabled.
   static Event<const std::string&>& OnLoaded() { return Get()._onLoaded; }
 

@@ -343,13 +343,24 @@ TEST_F(DrawingTest, CopiesOnTheGpuGoWithTheirAssets) {
   EXPECT_EQ(Backend().Stats().texturesHeld, before.texturesHeld);
 }
 
-TEST_F(DrawingTest, WhatNoObjectUsesGivesUpItsCopiesAtASurveyAndComesBackTheSameWhenDrawn) {
+TEST_F(DrawingTest, WhatTheLoadedScenesDoNotUseGivesUpItsCopiesAndComesBackWithTheirLoad) {
+  Patch("project.json", R"({"scenes": [{"name": "A", "file": "a.json"}, {"name": "B", "file": "b.json"}]})");
+  for (const char* scene : {"a.json", "b.json"}) content.Write(scene, R"({"objects": []})");
   Image paint({2, 2});
   for (size_t i = 0; i < paint.bytes.size(); i += 4) paint.bytes[i + 2] = paint.bytes[i + 3] = 255;
   content.Write("paint.png", paint.ToPng());
   WriteMaterial("painted", R"("defines": ["TEXTURED"], "properties": {"_MainTex": "paint.png"})");
+  StartEngine();
+  const auto swap = [&](std::string_view from, std::string_view to) {
+    if (!from.empty()) Scenes::Unload(from);
+    Scenes::Load(to);
+    host->Step();  // the survey ends the frame of the load
+  };
+  swap("", "A");
+  camera = AddCamera();
   Picture();
   const RenderStats empty = Backend().Stats();
+  // Objects that play makes belong to the active scene, A.
   const auto show = [&] { return std::pair{&AddProbe(), &AddSquare("painted", {0, -0.5f, 0}).Owner()}; };
   auto [probe, square] = show();
   const Image first = Picture();
@@ -371,19 +382,49 @@ TEST_F(DrawingTest, WhatNoObjectUsesGivesUpItsCopiesAtASurveyAndComesBackTheSame
   Picture();
   EXPECT_EQ(Backend().Stats().texturesHeld, held.texturesHeld) << "what is switched off is still in use";
   EXPECT_EQ(Backend().Stats().meshesHeld, held.meshesHeld);
-
   Destroy(*probe);
   Destroy(*square);
   host->Step();
   Residency::Survey();
   Picture();
+  EXPECT_EQ(Backend().Stats().texturesHeld, held.texturesHeld) << "what was drawn with these scenes stays";
+
+  swap("A", "B");
+  camera = AddCamera();
+  Picture();
   EXPECT_EQ(Backend().Stats().texturesHeld, empty.texturesHeld);
   EXPECT_EQ(Backend().Stats().meshesHeld, empty.meshesHeld);
   EXPECT_EQ(Backend().Stats().bytesHeld, empty.bytesHeld);
+  EXPECT_TRUE(texture->IsLetGo());
 
+  // Back with A, its picture reads its file in the frame of the load, and an object made in play finds it.
+  const uint64_t reloadsBefore = Texture::ReloadsAfterLettingGo();
+  swap("B", "A");
+  EXPECT_EQ(Texture::ReloadsAfterLettingGo(), reloadsBefore + 1);
+  camera = AddCamera();
   std::tie(probe, square) = show();
+  host->Step();
   EXPECT_EQ(LoadAsset<Texture>("paint.png"), texture) << "the asset itself stays";
   EXPECT_TRUE(Picture().bytes == first.bytes);
+  EXPECT_EQ(Texture::ReloadsAfterLettingGo(), reloadsBefore + 1);
+
+  // A picture read for a load but not drawn before the next one puts its pixels away again.
+  Destroy(*probe);
+  Destroy(*square);
+  swap("A", "B");
+  Picture();
+  swap("B", "A");
+  EXPECT_FALSE(texture->IsLetGo());
+  swap("A", "B");
+  EXPECT_TRUE(texture->IsLetGo());
+  EXPECT_EQ(Texture::ReloadsAfterLettingGo(), reloadsBefore + 2);
+
+  // A file that was spoilt meanwhile is reported, and the load goes on.
+  content.Write("paint.png", "not a picture");
+  swap("B", "A");
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr("paint.png"), HasSubstr("comes back"))));
+  EXPECT_TRUE(Scenes::IsLoaded("A"));
+  content.Write("paint.png", paint.ToPng());
   EXPECT_TRUE(texture->Edit().bytes == paint.bytes) << "a change starts from the file's pixels";
 }
 

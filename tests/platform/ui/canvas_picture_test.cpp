@@ -1,3 +1,4 @@
+#include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_image.hpp"
 #include "services/windows/window.hpp"
 #include "support/picture_test.hpp"
@@ -68,6 +69,38 @@ TEST_F(CanvasPictureTest, TexturesOfEveryKindStandUprightAndBlendAlike) {
 
   for (const int x : {40, 100, 160}) EXPECT_THAT(picture.At(x, 130), LooksLike("#80007F")) << x;
   for (const int x : {40, 100}) EXPECT_EQ(picture.At(x, 70), kPureBlue) << x;
+}
+
+TEST_F(CanvasPictureTest, AFullAtlasPacksItsPicturesAnewFromItselfAndShowsThemAsBefore) {
+  Image mark({16, 16});
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      uint8_t* pixel = mark.Row(y) + ptrdiff_t{4} * x;
+      pixel[0] = static_cast<uint8_t>(16 * x), pixel[1] = static_cast<uint8_t>(16 * y), pixel[3] = 255;
+    }
+  }
+  content.Write("mark.png", mark.ToPng());
+  const std::string large = Image({590, 590}).ToPng();
+  for (int i = 0; i < 11; ++i) content.Write(fmt::format("large{}.png", i), large);
+  Show(
+      R"({"name": "Larges"}, {"components": {"Rect": {"size": [16, 16]}, "CanvasImage": {"picture": "mark.png"}}})");
+  const Image before = Picture();
+
+  // Packed before the mark, the large pictures overflow the atlas, which is packed anew with the mark last,
+  // elsewhere.
+  SceneObject& larges = *Scenes::FindAll<Canvas>().front()->Owner().Children().front();
+  for (int i = 0; i < 11; ++i) {
+    CreateObject("Large", &larges).Add<CanvasImage>().picture =
+        LoadAsset<Texture>(fmt::format("large{}.png", i));
+  }
+  host->Step();
+  const uint64_t reloads = Texture::Reloads();
+  const Image after = Picture();
+  EXPECT_EQ(Texture::Reloads(), reloads) << "no picture read its file again";
+  for (int y = 90; y < 110; ++y) {
+    for (int x = 90; x < 110; ++x) ASSERT_EQ(after.At(x, y), before.At(x, y)) << x << ", " << y;
+  }
+  EXPECT_THAT(after.At(100, 100), testing::Not(LooksLike("#0000FF")));
 }
 
 TEST_F(CanvasPictureTest, LabelsOnTheCanvasAndInTheWorldAreSharpAndAlike) {

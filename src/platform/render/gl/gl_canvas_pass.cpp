@@ -65,10 +65,38 @@ size_t GlCanvasPass::Bytes() const {
   return bytes;
 }
 
+std::vector<Atlas::Patch> GlCanvasPass::ReadMovedCells() {
+  std::vector<Atlas::Patch> cells;
+  if (_list.atlas.Moves().empty()) return cells;
+  GLint drawn = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &drawn);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _reader);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  for (int level = 0; level < Atlas::kLevels; ++level) {
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _atlas, level);
+    for (const Atlas::Move& move : _list.atlas.Moves()) {
+      Image& image =
+          cells.emplace_back(Atlas::Patch{level, move.to >> level, Image(move.size >> level)}).image;
+      const glm::ivec2 from = move.from >> level;
+      glReadPixels(from.x, from.y, image.size.x, image.size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
+    }
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn);
+  _list.atlas.Moves().clear();
+  return cells;
+}
+
 void GlCanvasPass::RefreshAtlas() {
   glBindTexture(GL_TEXTURE_2D, _atlas);
   if (!std::exchange(_hasAtlas, true))
     glTexStorage2D(GL_TEXTURE_2D, Atlas::kLevels, GL_RGBA8, Atlas::kSide, Atlas::kSide);
+  // What moves is read before anything is written over it.
+  std::vector<Atlas::Patch> moved = ReadMovedCells();
+  glBindTexture(GL_TEXTURE_2D, _atlas);
+  for (const Atlas::Patch& patch : moved) {
+    glTexSubImage2D(GL_TEXTURE_2D, patch.level, patch.corner.x, patch.corner.y, patch.image.size.x,
+                    patch.image.size.y, GL_RGBA, GL_UNSIGNED_BYTE, patch.image.bytes.data());
+  }
   for (const Atlas::Patch& patch : _list.atlas.Patches()) {
     glTexSubImage2D(GL_TEXTURE_2D, patch.level, patch.corner.x, patch.corner.y, patch.image.size.x,
                     patch.image.size.y, GL_RGBA, GL_UNSIGNED_BYTE, patch.image.bytes.data());

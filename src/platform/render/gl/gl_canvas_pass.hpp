@@ -16,6 +16,8 @@ class GlCanvasPass {
 
  private:
   void RefreshAtlas();
+  /// The cells that the atlas moves, as patches at their new places.
+  std::vector<Atlas::Patch> ReadMovedCells();
   void BindTexture(const Texture* texture, GlPainter& painter);
 
   CanvasDrawList _list;
@@ -24,6 +26,7 @@ class GlCanvasPass {
   GlVertexArray _vertexArray;
   GlBuffer _vertices;
   GlTextureName _atlas;
+  GlFramebuffer _reader;  ///< reads the atlas's cells that move
   bool _hasAtlas = false;
   GlSampler _samplers[2];  ///< by whether there are mipmaps
 };

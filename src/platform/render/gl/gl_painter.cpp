@@ -57,7 +57,7 @@ void GlPainter::BeginFrame() {
     // What code made goes with its object; what files gave comes back from its asset when drawn again.
     _textures.DropUnless<Texture>([](const Texture& texture) {
       if (!texture.IsFromFile() || Residency::IsInUse(texture)) return true;
-      texture.NoteLetGo();
+      texture.LetGo();
       return false;
     });
     _meshes.DropUnless<Mesh>([](const Mesh& mesh) { return !mesh.IsFromFile() || Residency::IsInUse(mesh); });
@@ -115,6 +115,7 @@ GlProgram& GlPainter::ProgramFor(const Material& material, bool skinned) {
 
 GlTexture& GlPainter::Bind(const Texture& texture) {
   GlTexture& copy = _textures.Of(texture);
+  if (copy.Bytes() == 0 && texture.IsFromFile()) Residency::NoteDrawn(texture);
   copy.Bind(texture);
   return copy;
 }
@@ -162,6 +163,7 @@ void GlPainter::ApplyProperties(GlProgram& program, const Geometry& geometry, co
 
 GlMesh& GlPainter::Refreshed(const Mesh& mesh) {
   GlMesh& copy = _meshes.Of(mesh);
+  if (copy.Bytes() == 0 && mesh.IsFromFile()) Residency::NoteDrawn(mesh);
   copy.Refresh(mesh);
   return copy;
 }

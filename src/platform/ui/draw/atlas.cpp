@@ -40,6 +40,12 @@ Image Halve(const Image& image) {
   return half;
 }
 
+glm::ivec2 CellSize(glm::ivec2 size, int gutter) { return (size + 2 * gutter + kGrid - 1) / kGrid * kGrid; }
+
+Box BoxOf(glm::ivec2 corner, glm::ivec2 size, int gutter) {
+  return Box{Vec2(corner + gutter) / float{Atlas::kSide}, Vec2(corner + gutter + size) / float{Atlas::kSide}};
+}
+
 Image WhiteImage(glm::ivec2 size) {
   Image image(size);
   std::fill(image.bytes.begin(), image.bytes.end(), 255);
@@ -51,27 +57,70 @@ Image WhiteImage(glm::ivec2 size) {
 void Atlas::Clear() {
   _shelves.clear();
   _pictures.clear();
+  _cells.clear();
+  _kept.clear();
   _glyphs.clear();
   _patches.clear();
+  _moves.clear();
   const Vec2 middle = Add(WhiteImage({kGrid, kGrid}), 0, kSide)->Center();
   _white = {middle, middle};
+}
+
+void Atlas::Repack() {
+  NameMap<Kept> kept;
+  for (const auto& [path, cell] : _cells) kept.emplace(path, KeepCell(cell));
+  Clear();
+  _kept = std::move(kept);
+}
+
+Atlas::Kept Atlas::KeepCell(const Cell& cell) {
+  if (cell.firstPatch < _patches.size() && _patches[cell.firstPatch].corner == cell.corner &&
+      _patches[cell.firstPatch].level == 0) {
+    Kept kept{cell.corner, {}};
+    for (int level = 0; level < kLevels; ++level)
+      kept.levels.push_back(std::move(_patches[cell.firstPatch + level].image));
+    return kept;
+  }
+  const bool moving = cell.move < _moves.size() && _moves[cell.move].to == cell.corner;
+  return {moving ? _moves[cell.move].from : cell.corner, {}};
 }
 
 std::optional<Box> Atlas::PlaceOf(const Asset<Texture>& picture) {
   if (picture.Path().empty()) return {};
   if (const auto known = _pictures.find(picture.Path()); known != _pictures.end()) return known->second;
-
-  // Its measures first: a picture that is drawn from itself need not read its file again.
-  const glm::ivec2 size = picture->Size();
-  const Image* image = picture->Format() == EPixelFormat::Rgba8 && size.x * size.y <= kLargestPicture
-                           ? &picture->Pixels()
-                           : nullptr;
-  const bool suits = image && !image->bytes.empty();
-  const std::optional<Box> place = suits ? Add(*image, kGutter, kPictureCeiling) : std::nullopt;
-  // The patches hold the pixels now; should the atlas be cleared, the picture reads its file again.
-  if (place) picture->PutAwayPixels();
+  const std::optional<Box> place = PlacePicture(picture);
   _pictures.emplace(picture.Path(), place);
   return place;
+}
+
+std::optional<Box> Atlas::PlacePicture(const Asset<Texture>& picture) {
+  const size_t firstPatch = _patches.size(), move = _moves.size();
+  // Its measures first: a picture that is drawn from itself need not read its file again.
+  const glm::ivec2 size = picture->Size();
+  std::optional<glm::ivec2> corner;
+  if (const auto kept = _kept.find(picture.Path()); kept != _kept.end()) {
+    corner = Reserve(size, kGutter, kPictureCeiling);
+    if (corner && kept->second.levels.empty())
+      _moves.push_back({kept->second.from, *corner, CellSize(size, kGutter)});
+    for (int level = 0; corner && level < static_cast<int>(kept->second.levels.size()); ++level)
+      _patches.push_back({level, *corner >> level, std::move(kept->second.levels[level])});
+    _kept.erase(kept);
+  } else {
+    if (picture->Format() != EPixelFormat::Rgba8 || size.x * size.y > kLargestPicture) return {};
+    // A file's pixels are read only once they have a place: a picture turned away again reads nothing.
+    if (!picture->IsFromFile() && picture->Pixels().bytes.empty()) return {};
+    corner = Reserve(size, kGutter, kPictureCeiling);
+    if (!corner) return {};
+    const Image& image = picture->Pixels();
+    _patches.push_back({0, *corner, MakeCell(image, CellSize(size, kGutter), kGutter)});
+    for (int level = 1; level < kLevels; ++level)
+      _patches.push_back({level, *corner >> level, Halve(_patches.back().image)});
+    // The patches hold the pixels now; a repack takes them from the texture, not from the file.
+    picture->PutAwayPixels();
+  }
+  if (!corner) return {};
+  _cells.emplace(picture.Path(), Cell{*corner, CellSize(size, kGutter), firstPatch, move});
+  return BoxOf(*corner, size, kGutter);
 }
 
 std::optional<Box> Atlas::PlaceOfGlyph(int glyph) {
@@ -85,17 +134,19 @@ std::optional<Box> Atlas::PlaceOfGlyph(int glyph) {
   return entry->second = Add(image, kGutter, kSide);
 }
 
+std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size, int gutter, int ceiling) {
+  const std::optional<glm::ivec2> corner = Allocate(CellSize(size, gutter), ceiling);
+  _overflowed |= !corner;
+  return corner;
+}
+
 std::optional<Box> Atlas::Add(const Image& image, int gutter, int ceiling) {
-  const glm::ivec2 size = (image.size + 2 * gutter + kGrid - 1) / kGrid * kGrid;
-  const std::optional<glm::ivec2> corner = Allocate(size, ceiling);
-  if (!corner) {
-    _overflowed = true;
-    return {};
-  }
-  _patches.push_back({0, *corner, MakeCell(image, size, gutter)});
+  const std::optional<glm::ivec2> corner = Reserve(image.size, gutter, ceiling);
+  if (!corner) return {};
+  _patches.push_back({0, *corner, MakeCell(image, CellSize(image.size, gutter), gutter)});
   for (int level = 1; level < kLevels; ++level)
     _patches.push_back({level, *corner >> level, Halve(_patches.back().image)});
-  return Box{Vec2(*corner + gutter) / float{kSide}, Vec2(*corner + gutter + image.size) / float{kSide}};
+  return BoxOf(*corner, image.size, gutter);
 }
 
 /// Takes the lowest shelf that the cell fits, but opens a new one rather than waste much of its height.

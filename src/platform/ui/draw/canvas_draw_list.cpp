@@ -50,9 +50,10 @@ void PaintCanvases(CanvasDrawList& list) {
 void CanvasDrawList::Collect() {
   PaintCanvases(*this);
   if (!atlas.TakeOverflow()) return;
-  atlas.Clear();
+  atlas.Repack();
   PaintCanvases(*this);
   atlas.TakeOverflow();
+  atlas.EndRepack();
 }
 
 }  // namespace tresses
