@@ -48,6 +48,9 @@ async function fetchBody(file, onBytes, consume) {
   }
 }
 
+/** Keeps a file that came whole under its own name, where the browser lets the page keep files. */
+const keep = (cache, file, bytes) => void cache?.put(urlOf(file), new Response(bytes)).catch(() => {});
+
 const fetchBytes = (file, onBytes) =>
   fetchBody(file, onBytes, async (body) => new Uint8Array(await new Response(body).arrayBuffer()));
 
@@ -101,9 +104,9 @@ async function bringTogether(whole, files, onBytes, onFile) {
   const handed = [];
   const pieces = cutter(whole, files.map(({size}) => size), (index, bytes) => {
     const file = files[index];
-    handed.push(checked(file, bytes).then((whole) => {
-      void cache?.put(urlOf(file), new Response(whole)).catch(() => {});
-      onFile(file, whole);
+    handed.push(checked(file, bytes).then((intact) => {
+      keep(cache, file, intact);
+      onFile(file, intact);
     }));
   });
   await fetchBody(whole, onBytes, async (body) => {
@@ -125,7 +128,7 @@ async function bring(file, onBytes) {
     if (bytes) return onBytes(file.size), bytes;
   }
   const bytes = await checked(file, await fetchBytes(file, onBytes));
-  void cache?.put(urlOf(file), new Response(bytes)).catch(() => {});
+  keep(cache, file, bytes);
   return bytes;
 }
 

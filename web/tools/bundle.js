@@ -25,14 +25,14 @@ const isText = (path) => /\.(json|glsl|csv)$/.test(path);
 
 /**
  * The page is dressed in the game's own pictures, which it takes from files/ like the program: `url(logo.png)`
- * names pictures/ui/logo.png. `fromRelease` is the way from the release's folder to the site's.
+ * names pictures/ui/logo.png. `fromText` is the way from the folder of the file that names them to the site's.
  */
 const DRESSING = /(url\(|@PICTURES@\/)(\w+\.png)/g;
 
-function dressed(text, stored, fromRelease) {
+function dressed(text, stored, fromText) {
   const names = new Map(stored.map(({name, paths}) => [paths[0], name]));
   return text.replace(DRESSING, (_, before, picture) =>
-    `${before === 'url(' ? before : ''}${fromRelease}${names.get(`pictures/ui/${picture}`)}`);
+    `${before === 'url(' ? before : ''}${fromText}${names.get(`pictures/ui/${picture}`)}`);
 }
 
 /** The pictures that the page is dressed in, which the browser fetches for it before the game asks. */

@@ -27,7 +27,7 @@ const SAMPLES = 'samples/';
 
 /**
  * The game plays music once it has come, and leaves out a sound that has yet to come, so neither need hold up the
- * launch: they come first after it.
+ * launch: those that the launch would take come first after it.
  */
 export const isSound = (path) => path.startsWith('sounds/');
 
