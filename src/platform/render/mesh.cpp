@@ -55,6 +55,15 @@ void MeshData::Clear() {
   bindPoses.clear();
 }
 
+void MeshData::ShrinkToFit() {
+  ForEachVertexList(*this, [](std::string_view, auto& list) { list.shrink_to_fit(); });
+  indices.shrink_to_fit();
+  submeshes.shrink_to_fit();
+  for (BlendShape& shape : blendShapes) shape.offsets.shrink_to_fit();
+  blendShapes.shrink_to_fit();
+  bindPoses.shrink_to_fit();
+}
+
 void MeshData::RecalculateNormals() {
   ValidateTriangles(*this);
   normals.assign(positions.size(), kZero);

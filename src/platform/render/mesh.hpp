@@ -50,6 +50,8 @@ struct MeshData {
 
   /// Empties every list but keeps its memory, so that filling it again allocates nothing.
   void Clear();
+  /// Gives back the room that the lists hold beyond their values, for data that is kept as it is.
+  void ShrinkToFit();
   /// Smooth normals, weighted by the triangles' areas.
   void RecalculateNormals();
   /// Fails unless the lists fit together and every index is in range.

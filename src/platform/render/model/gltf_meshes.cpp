@@ -134,6 +134,8 @@ MeshData ReadMesh(const GltfFile& file, int node) {
   for (const tinygltf::Primitive& primitive : mesh.primitives) reader.Append(primitive, skin >= 0);
   if (data.normals.empty()) data.RecalculateNormals();
   data.Validate();
+  // The lists grew primitive by primitive, and a model's meshes are kept for as long as the game runs.
+  data.ShrinkToFit();
   return data;
 }
 
