@@ -1,4 +1,5 @@
-// Solid things in the game's light. Defines: TEXTURED, METAL, TWO_SIDED (for materials that cull nothing).
+// Solid things in the game's light. Defines: TEXTURED, TWO_SIDED (for materials that cull nothing). _Metal 1 shades
+// polished metal: a property rather than a define, so that metal shares the program of what is not.
 #include "shaders/lib/albedo.glsl"
 #include "shaders/lib/lighting.glsl"
 
@@ -11,6 +12,7 @@ uniform float _Gloss = 0.03;
 uniform float _Sharpness = 16;
 uniform float _Rim = 0.3;
 uniform vec3 _Emission = "#000000";
+uniform float _Metal = 0;
 
 void main() {
   vec4 albedo = Albedo();
@@ -23,10 +25,7 @@ void main() {
   surface.gloss = _Gloss;
   surface.sharpness = _Sharpness;
   surface.rim = _Rim;
-#ifdef METAL
-  fragColor = Finish(ShadeMetal(surface) + _Emission, albedo.a);
-#else
-  fragColor = Finish(Shade(surface) + _Emission, albedo.a);
-#endif
+  if (_Metal > 0.5) fragColor = Finish(ShadeMetal(surface) + _Emission, albedo.a);
+  else fragColor = Finish(Shade(surface) + _Emission, albedo.a);
 }
 #endif

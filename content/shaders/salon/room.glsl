@@ -1,5 +1,6 @@
 // Walls, floor and ceiling: a painted colour under the baked light map, which uv0 addresses.
-// Defines: STRIPES (uv1.x counts their repeats) or TILES (uv1 counts them).
+// _Pattern: 0 plain, 1 stripes (uv1.x counts their repeats) or 2 tiles (uv1 counts them). A property rather than a
+// define, so that all rooms share one program.
 #include "shaders/lib/lighting.glsl"
 #include "shaders/lib/vertex.glsl"
 
@@ -13,6 +14,7 @@ void main() {
 #else
 uniform sampler2D _LightMap;
 uniform vec3 _Color = "#FFFFFF";
+uniform float _Pattern = 0;
 uniform vec3 _PatternColor = "#FFFFFF";
 uniform float _StripeWidth = 0.5;  // as a share of one repeat
 
@@ -27,14 +29,12 @@ float Stripes(float along, float width) {
 }
 
 float Pattern() {
-#if defined(STRIPES)
-  return Stripes(vPattern.x, _StripeWidth);
-#elif defined(TILES)
-  float rows = Stripes(0.5 * vPattern.x, 0.5), columns = Stripes(0.5 * vPattern.y, 0.5);
-  return rows + columns - 2.0 * rows * columns;
-#else
+  if (_Pattern == 1.0) return Stripes(vPattern.x, _StripeWidth);
+  if (_Pattern == 2.0) {
+    float rows = Stripes(0.5 * vPattern.x, 0.5), columns = Stripes(0.5 * vPattern.y, 0.5);
+    return rows + columns - 2.0 * rows * columns;
+  }
   return 0.0;
-#endif
 }
 
 void main() {
