@@ -119,7 +119,7 @@ void Engine::Step(float realSeconds) {
   AudioSource::SubmitAll();
   systems.store.Commit();
   // Once what went with the scenes is gone: the pictures and meshes that nothing uses now can be let go.
-  if (loadedScenes) Residency::Survey();
+  if (loadedScenes || Residency::IsSurveyAsked()) Residency::Survey();
 }
 
 void Engine::FinishFrame() { _systems->store.AwaitWritten(); }

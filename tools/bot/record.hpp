@@ -29,9 +29,10 @@ class Record : public Object {
   /// Leaves the frame in which a scene finishes loading out of the slowest frame.
   void NoteSceneLoad() { _sceneLoadedThisFrame = true; }
   bool SceneLoadedThisFrame() const { return _sceneLoadedThisFrame; }
-  /// Pictures that read their files again in a frame, logic and drawing together, after they had put their
-  /// pixels away: `afterLettingGo` of them because the GPU had let go of them, the others mostly because the
-  /// interface's atlas was refilled.
+  /// Pictures and meshes that read their files again in a frame, logic and drawing together, after they had
+  /// put their pixels or vertices away: `afterLettingGo` of them because a survey of what is in use let go of
+  /// them, the other pictures mostly because the interface's atlas was refilled. `atSceneLoad` is a frame
+  /// that loads a scene or starts a stage, which a survey ends.
   void NoteReloads(uint64_t afterLettingGo, uint64_t others, bool atSceneLoad) {
     (atSceneLoad ? _reloadsAtLoads : _reloadsInPlay) += afterLettingGo;
     if (!atSceneLoad) _otherReloadsInPlay += others;

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "platform/render/mesh.hpp"
+#include "platform/render/residency.hpp"
 #include "platform/render/texture.hpp"
 #include "platform/scene/scenes.hpp"
 #include "services/windows/window.hpp"
@@ -11,6 +13,13 @@ namespace tresses::bot {
 namespace {
 
 constexpr double kPatienceSeconds = 180;
+
+/// Pictures and meshes that read their files again after the GPU let them go: a survey of what is in use
+/// brings back what it expects to be drawn, in the frame of a load.
+uint64_t ReloadsAfterLettingGo() { return Texture::ReloadsAfterLettingGo() + Mesh::Reloads(); }
+/// Pictures that read their files again for another reason: their pixels were put away once the GPU or the
+/// atlas held them, and the copy went.
+uint64_t OtherReloads() { return Texture::Reloads() - Texture::ReloadsAfterLettingGo(); }
 
 }  // namespace
 
@@ -42,7 +51,8 @@ void Session::Step() {
   // A component that first comes to life is made as much as a new object is.
   const auto created = [] { return Object::CreatedCount() + Component::CreatedStepsRun(); };
   const uint64_t createdBefore = created();
-  const uint64_t reloadsBefore = Texture::Reloads(), letGoBefore = Texture::ReloadsAfterLettingGo();
+  const uint64_t letGoBefore = ReloadsAfterLettingGo(), otherBefore = OtherReloads(),
+                 surveysBefore = Residency::Round();
   using Milliseconds = std::chrono::duration<double, std::milli>;
   const auto start = std::chrono::steady_clock::now();
   _host->engine.Step(_host->frameSeconds);
@@ -51,13 +61,15 @@ void Session::Step() {
   const Milliseconds saveWait = std::chrono::steady_clock::now() - logicEnd;
   const Record::FrameWork work{AllocationCount() - allocations, created() - createdBefore, saveWait.count()};
   const bool sceneLoaded = _record.SceneLoadedThisFrame();
+  // A survey of what is in use ends the frame of each scene's load and of each stage's start.
+  const bool surveyed = Residency::Round() != surveysBefore;
   if (_record.AddFrame(_host->frameSeconds, Milliseconds(logicEnd - start).count(), work) && _trace) {
     const UncountedAllocations tracing;
     _trace->Print(fmt::format("frame {}, after \"{}\"", Time::Frame(), _record.LastEvent()));
   }
   _photographer.AfterFrame();
-  const uint64_t afterLettingGo = Texture::ReloadsAfterLettingGo() - letGoBefore;
-  _record.NoteReloads(afterLettingGo, Texture::Reloads() - reloadsBefore - afterLettingGo, sceneLoaded);
+  _record.NoteReloads(ReloadsAfterLettingGo() - letGoBefore, OtherReloads() - otherBefore,
+                      sceneLoaded || surveyed);
 
   if (Log::ErrorCount() > 0) Fail("the game logged an error {}", Whereabouts());
   if (_record.SecondsStuck() > kPatienceSeconds)

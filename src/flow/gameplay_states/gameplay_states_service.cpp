@@ -5,6 +5,7 @@
 #include "flow/gameplay_states/mini_games.hpp"
 #include "flow/stages/i_stages_service.hpp"
 #include "hair/tying/i_hair_tying_service.hpp"
+#include "platform/render/residency.hpp"
 
 namespace tresses {
 
@@ -41,6 +42,7 @@ void GameplayStatesService::StartGameplayPhases() {
 void GameplayStatesService::TransitionToNextState() {
   if (_currentStateId + 1 >= _statesInStage) return;
   _pendingState = _stagesService->CurrentStage()->states.at(_currentStateId + 1);
+  Residency::Play(EnumName(_pendingState));
   _nextStateTimer =
       _currentStateId == -1 ? _config->enterFirstStateDelay : _config->GetEnterDelayForState(_pendingState);
   OnStatePending.Raise(_pendingState);
@@ -95,6 +97,7 @@ void GameplayStatesService::FinishCurrentState(bool success) {
   _play.reset();
   if (IGameplayState* game = CurrentGame()) game->End();
   OnStateFinished.Raise(_currentState, success);
+  Residency::Play("");
   _previousState = std::exchange(_currentState, EGameplayState::None);
   if (!success) {
     _stagesService->FinishStageFailure(0);

@@ -8,6 +8,7 @@
 #include "idle/interlude/i_idle_service.hpp"
 #include "platform/content/content.hpp"
 #include "platform/host/application.hpp"
+#include "platform/render/residency.hpp"
 #include "platform/sdk/publisher_sdk.hpp"
 #include "platform/store/store.hpp"
 
@@ -69,6 +70,12 @@ class StagesService final : public IStagesService {
     OnStageSpawned.Raise(_currentStageId, *_currentStage);
     OnStageProgressChanged.Raise(0);
     if (StartsWhenSpawned()) StartCurrentStage();
+    // What the stage makes as it goes was read when it was played before, and what its mini-games make by
+    // the stages that played the same ones.
+    std::vector<std::string_view> games;
+    for (const EGameplayState state : _currentStage->states) games.push_back(EnumName(state));
+    Residency::BeginPeriod(_currentStage.Path(), games);
+    Residency::SurveyAtFrameEnd();
     if (_currentStageId == kRateUsStageId) IPublisherSdk::Get().ShowRateUsPopup();
   }
 

@@ -6,6 +6,7 @@
 #include "idle/salons/i_idle_salon_spawn_service.hpp"
 #include "idle/salons/idle_salon_installer.hpp"
 #include "idle/saves/idle_prefs_strings.hpp"
+#include "platform/render/residency.hpp"
 #include "platform/scene/scenes.hpp"
 #include "platform/store/store.hpp"
 #include "services/audio/audio_installer.hpp"
@@ -49,6 +50,8 @@ class IdleSalonService final : public IIdleSalonService {
     _salonsWanted = true;
     Scenes::Unload(_config->simulationSceneName);
     Scenes::Load(_config->sceneName);
+    // What the salons make as they are decorated was read in the interludes before; the load surveys.
+    Residency::BeginPeriod("interlude");
   }
 
   void DespawnCurrentSalon() override {

@@ -1,5 +1,7 @@
 #include "platform/render/mesh.hpp"
 
+#include <set>
+
 #include "platform/render/model/model.hpp"
 
 namespace tresses {
@@ -43,6 +45,20 @@ void ValidateSkin(const MeshData& data) {
     if (highest >= data.bindPoses.size())
       Fail("joint {} is beyond the skin's {}", highest, data.bindPoses.size());
   }
+}
+
+uint64_t reloads = 0;
+
+/// The meshes of models that the process holds, which a survey of what is in use may let go of.
+std::set<const Mesh*>& FromFiles() {
+  static std::set<const Mesh*> meshes;
+  return meshes;
+}
+
+std::unique_ptr<Mesh> Decode(const std::string& path) {
+  const size_t mark = path.find('#');
+  if (mark == std::string::npos) Fail("a mesh is named \"models/file.glb#Node\"");
+  return LoadAsset<Model>(path.substr(0, mark))->DecodeMesh(path.substr(mark + 1));
 }
 
 }  // namespace
@@ -92,11 +108,42 @@ void MeshData::Validate() const {
 }
 
 std::unique_ptr<Mesh> Mesh::Load(const std::string& path) {
-  const size_t mark = path.find('#');
-  if (mark == std::string::npos) Fail("a mesh is named \"models/file.glb#Node\"");
-  std::unique_ptr<Mesh> mesh = LoadAsset<Model>(path.substr(0, mark))->DecodeMesh(path.substr(mark + 1));
-  mesh->_fromFile = true;
+  std::unique_ptr<Mesh> mesh = Decode(path);
+  mesh->_file = path;
+  FromFiles().insert(mesh.get());
   return mesh;
+}
+
+Mesh::~Mesh() { FromFiles().erase(this); }
+
+void Mesh::LetGo() const {
+  if (!IsFromFile() || _letGo) return;
+  Measured();  // the bounds stay as they are
+  std::vector<Submesh> submeshes = std::move(_data.submeshes);
+  _data = {};
+  _data.submeshes = std::move(submeshes);
+  std::vector<Bounds>().swap(_reach);
+  _letGo = true;
+}
+
+void Mesh::Reload() const {
+  std::vector<Submesh> submeshes = std::move(_data.submeshes);
+  try {
+    _data = std::move(Decode(_file)->_data);
+  } catch (...) {
+    _data.submeshes = std::move(submeshes);
+    throw;
+  }
+  _letGo = false;
+  ++reloads;
+}
+
+uint64_t Mesh::Reloads() { return reloads; }
+
+void Mesh::ForEachFromFile(const std::function<void(const Mesh&)>& visit) {
+  for (const Mesh* mesh : FromFiles()) {
+    if (mesh->IsFromFile()) visit(*mesh);
+  }
 }
 
 Submesh Mesh::GetSubmesh(size_t index) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bitset>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -68,18 +70,52 @@ class Mesh : public Object {
 
   explicit Mesh(std::string meshName = {}, MeshData data = {})
       : name(std::move(meshName)), _data(std::move(data)) {}
+  ~Mesh() override;
   static std::unique_ptr<Mesh> Load(const std::string& path);
 
-  const MeshData& Data() const { return _data; }
-  /// Call it anew for each change: the call is what refreshes the bounds and the copy on the GPU.
+  /// A model's mesh that was let go of decodes its file again.
+  const MeshData& Data() const {
+    if (_letGo) Reload();
+    _readUnder |= _namedAtStart ? ownReading : madeReading;
+    return _data;
+  }
+  /// Call it anew for each change: the call is what refreshes the bounds and the copy on the GPU. The
+  /// vertices are then the game's own, and are never let go of.
   MeshData& Edit() {
+    Data();
+    _file.clear();
     ++_version;
     return _data;
   }
   /// Never 0, and different after each `Edit`.
   uint32_t Version() const { return _version; }
   /// Whether it is a model's, which content shares, rather than one that code made.
-  bool IsFromFile() const { return _fromFile; }
+  bool IsFromFile() const { return !_file.empty(); }
+
+  /// Frees a model's vertices while nothing in use reads them; the next `Data` decodes them again. Its
+  /// bounds and submeshes stay.
+  void LetGo() const;
+  /// Whether it was let go of since it last decoded its file.
+  bool IsLetGo() const { return _letGo; }
+  /// How many times, over the process, a mesh has decoded its file again after being let go of.
+  static uint64_t Reloads();
+
+  /// Kinds of play that a survey of what is in use tells apart, such as a stage, an interlude or a
+  /// mini-game: each mesh remembers under which it was read.
+  static constexpr int kKinds = 64;
+  using Kinds = std::bitset<kKinds>;
+  /// What reads are remembered under from now on: `own` for a mesh that an object named as the period
+  /// began, `made` for the others.
+  static void SetReading(Kinds own, Kinds made) {
+    ownReading = own;
+    madeReading = made;
+  }
+  void SetNamedAtStart(bool named) const { _namedAtStart = named; }
+  Kinds ReadUnder() const { return _readUnder; }
+  /// Whether `Data` was ever called, other than by letting go.
+  bool WasRead() const { return _readUnder.any(); }
+  /// Calls `visit(mesh)` for each model's mesh that the process holds.
+  static void ForEachFromFile(const std::function<void(const Mesh&)>& visit);
 
   size_t SubmeshCount() const { return std::max<size_t>(_data.submeshes.size(), 1); }
   Submesh GetSubmesh(size_t index) const;
@@ -91,10 +127,15 @@ class Mesh : public Object {
 
  private:
   const Mesh& Measured() const;
+  void Reload() const;
 
-  MeshData _data;
+  mutable MeshData _data;
+  std::string _file;  ///< "models/file.glb#Node", empty unless the vertices can be decoded again from it
   uint32_t _version = 1;
-  bool _fromFile = false;
+  mutable bool _letGo = false;
+  mutable Kinds _readUnder;
+  mutable bool _namedAtStart = false;
+  static inline Kinds ownReading = Kinds().set(0), madeReading = Kinds().set(0);
   mutable uint32_t _measuredVersion = 0;
   mutable Bounds _bounds;
   mutable std::vector<Bounds> _jointBounds;

@@ -1,6 +1,8 @@
 #include "platform/render/residency.hpp"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <typeindex>
 #include <unordered_map>
@@ -9,6 +11,7 @@
 #include "platform/core/log.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/mesh.hpp"
+#include "platform/render/model/model.hpp"
 #include "platform/render/properties.hpp"
 #include "platform/render/texture.hpp"
 #include "platform/scene/scenes.hpp"
@@ -35,12 +38,38 @@ struct State {
   std::map<Key, const Texture*> wanted;
   /// Pictures that read their files at a survey; they put their pixels away again if unused at the next.
   std::map<Key, const Texture*> broughtBack;
+
+  /// Each kind of period or of play, numbered for the meshes' `Kinds` by its place. Room for all is kept, so
+  /// that a new kind allocates nothing unless its name is long.
+  std::vector<std::string> kinds = [] {
+    std::vector<std::string> none;
+    none.reserve(Mesh::kKinds);
+    none.emplace_back();
+    return none;
+  }();
+  /// The kinds of the period under way, its own first, then those of what it plays: a stage, then its
+  /// mini-games.
+  std::vector<int> period{0};
+  Mesh::Kinds expected = Mesh::Kinds().set(0);  ///< `period`'s
+  std::optional<int> playing;                    ///< the kind in `period` that is played now, if any
+  bool asked = false;
 };
 
 State& Current() {
   static State state;
   return state;
 }
+
+/// Kinds beyond what a mesh can tell apart share the last number, which only keeps more.
+int KindNumber(std::string_view kind) {
+  std::vector<std::string>& kinds = Current().kinds;
+  const auto found = std::find(kinds.begin(), kinds.end(), kind);
+  if (found != kinds.end()) return static_cast<int>(found - kinds.begin());
+  if (kinds.size() == Mesh::kKinds) return Mesh::kKinds - 1;
+  kinds.emplace_back(kind);
+  return static_cast<int>(kinds.size()) - 1;
+}
+
 
 class Marker {
  public:
@@ -127,10 +156,39 @@ void BringBackPictures(State& state) {
   state.broughtBack = std::move(wanted);
 }
 
+/// A mesh keeps its vertices, or decodes them again now, in the frame of the period's start, when an
+/// object of a loaded scene names it or when it was read under one of the kinds that the period expects.
+/// One that was never read keeps them too: what content refers to is decoded at a scene's load, for play
+/// to find. The others let go of their vertices, as what they belong to is over.
+void FollowWithMeshes(const State& state) {
+  const Model::KeepingFiles keepingFiles;
+  Mesh::ForEachFromFile([&](const Mesh& mesh) {
+    const bool named = state.inUse.contains(KeyOf(mesh));
+    mesh.SetNamedAtStart(named);
+    if (!named && mesh.WasRead() && (mesh.ReadUnder() & state.expected).none()) return mesh.LetGo();
+    if (mesh.IsLetGo()) Guarded("a mesh that comes back", [&mesh] { mesh.Data(); });
+  });
+}
+
+/// What a mesh remembers a read under: the period's own kind; and unless an object named the mesh as the
+/// period began, so that it is the period's own, what is played now, or between mini-games all that the
+/// period plays.
+void TellMeshesWhatIsPlayed(const State& state) {
+  const Mesh::Kinds own = Mesh::Kinds().set(state.period.front());
+  Mesh::Kinds made = own;
+  if (state.playing) {
+    made.set(*state.playing);
+  } else {
+    for (const int kind : state.period) made.set(kind);
+  }
+  Mesh::SetReading(own, made);
+}
+
 }  // namespace
 
 void Residency::Survey() {
   State& state = Current();
+  state.asked = false;
   state.inUse.clear();
   state.wanted.clear();
   Marker marker;
@@ -138,8 +196,30 @@ void Residency::Survey() {
     marker.MarkComponent(*component);
   marker.MarkProperties(ShaderGlobals::Get());
   state.scenes = Scenes::LoadedIndices();
+  // Before what was drawn with these scenes counts too: a mesh follows what the period makes.
+  FollowWithMeshes(state);
   BringBackPictures(state);
   ++state.round;
+}
+
+void Residency::BeginPeriod(std::string_view own, std::span<const std::string_view> kinds) {
+  State& state = Current();
+  state.period = {KindNumber(own)};
+  for (const std::string_view kind : kinds) state.period.push_back(KindNumber(kind));
+  state.expected.reset();
+  for (const int kind : state.period) state.expected.set(kind);
+  state.playing.reset();
+  TellMeshesWhatIsPlayed(state);
+}
+
+void Residency::SurveyAtFrameEnd() { Current().asked = true; }
+
+bool Residency::IsSurveyAsked() { return Current().asked; }
+
+void Residency::Play(std::string_view kind) {
+  State& state = Current();
+  state.playing = kind.empty() ? std::nullopt : std::optional(KindNumber(kind));
+  TellMeshesWhatIsPlayed(state);
 }
 
 uint64_t Residency::Round() { return Current().round; }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 #include "platform/core/object.hpp"
 
@@ -20,6 +22,19 @@ class Residency {
   /// Marks what the objects of all loaded scenes use, whether active or not: the pictures and meshes that
   /// their fields name, and those of the materials that they name; and what was drawn with these scenes.
   static void Survey();
+  /// A period of play begins, such as a stage or an interlude. What is read in it is remembered under its
+  /// `own` kind, such as the stage's config, and under what it plays; what it makes as it goes, between
+  /// the mini-games, under all that it plays. At the next survey, meshes read before under `own` or one of
+  /// `kinds`, such as the stage's mini-games, keep their vertices or decode them again, so that what the
+  /// period makes finds them; other meshes that were read before and that no object names let go of
+  /// theirs.
+  static void BeginPeriod(std::string_view own, std::span<const std::string_view> kinds = {});
+  /// Takes a survey at the end of this frame, once what a period begins with is made, as a scene's load
+  /// does.
+  static void SurveyAtFrameEnd();
+  static bool IsSurveyAsked();
+  /// One of the period's kinds is played from now on, such as a mini-game; none, between them.
+  static void Play(std::string_view kind);
   /// Counts the surveys of the process; a drawer that has seen the latest has nothing to let go.
   static uint64_t Round();
   /// Whether the latest survey found `asset` in use.

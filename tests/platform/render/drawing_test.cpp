@@ -428,6 +428,52 @@ TEST_F(DrawingTest, WhatTheLoadedScenesDoNotUseGivesUpItsCopiesAndComesBackWithT
   EXPECT_TRUE(texture->Edit().bytes == paint.bytes) << "a change starts from the file's pixels";
 }
 
+TEST_F(DrawingTest, AMeshThatAPeriodReadComesBackForOneThatPlaysTheSameAndIsLetGoForOthers) {
+  StartEngine();
+  const auto begin = [&](std::string_view own, std::string_view game) {
+    const std::string_view games[] = {game};
+    Residency::BeginPeriod(own, games);
+    Residency::SurveyAtFrameEnd();
+    host->Step();
+  };
+  const Mesh& card = *LoadAsset<Mesh>("probe.glb#Card");
+  begin("first", "Cutting");
+  EXPECT_FALSE(card.IsLetGo()) << "what was never read may be what the period makes";
+
+  Residency::Play("Cutting");
+  const std::vector<Vec3> positions = card.Data().positions;
+  Residency::Play("");
+  begin("second", "Braiding");
+  EXPECT_TRUE(card.IsLetGo());
+  const uint64_t reloads = Mesh::Reloads();
+  begin("third", "Cutting");
+  EXPECT_FALSE(card.IsLetGo()) << "it came back in the frame of the period's start";
+  EXPECT_EQ(Mesh::Reloads(), reloads + 1);
+  EXPECT_EQ(card.Data().positions, positions);
+
+  // Read between the games, it belongs to all that its period plays, and to that period when played again.
+  begin("fourth", "Colouring");
+  EXPECT_TRUE(card.IsLetGo());
+  const std::string_view both[] = {"Accessory", "Styling"};
+  Residency::BeginPeriod("fifth", both);
+  card.Data();
+  for (const std::string_view game : {"Styling", "Braiding", "Accessory"}) {
+    begin("sixth", game);
+    EXPECT_EQ(card.IsLetGo(), game == "Braiding") << game;
+  }
+  begin("fifth", "Braiding");
+  EXPECT_FALSE(card.IsLetGo());
+
+  // What an object names stays, whatever the period plays.
+  SceneObject& probe = AddProbe();
+  begin("seventh", "Braiding");
+  EXPECT_FALSE(card.IsLetGo());
+  Destroy(probe);
+  host->Step();
+  begin("eighth", "Colouring");
+  EXPECT_TRUE(card.IsLetGo()) << "it was only ever read as an object named it, or by other games";
+}
+
 TEST_F(DrawingTest, AFrameAllocatesNothing) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "the sanitizer's count includes the GL driver's own memory";

@@ -167,6 +167,45 @@ TEST_F(EngineTest, AModelHoldsItsFileUntilEveryMeshIsDecodedAndReadsItAgainOnlyI
             LoadAsset<Mesh>("probe.glb#" + names.front())->Data().positions.size());
 }
 
+TEST_F(EngineTest, AModelsMeshLetsGoOfItsVerticesAndDecodesThemAgainWhenRead) {
+  content.Write("probe.glb", ProbeModel());
+  const Mesh& card = *LoadAsset<Mesh>("probe.glb#Card");
+  const MeshData before = card.Data();
+  const Bounds bounds = card.LocalBounds();
+  const uint64_t reloads = Mesh::Reloads();
+  card.LetGo();
+  EXPECT_TRUE(card.IsLetGo());
+  EXPECT_EQ(card.SubmeshCount(), 2) << "what drawing asks of it stays";
+  EXPECT_EQ(card.GetSubmesh(1).indexCount, 6);
+  EXPECT_THAT(card.LocalBounds().max, IsNear(bounds.max));
+  EXPECT_EQ(Mesh::Reloads(), reloads);
+
+  EXPECT_EQ(card.Data().positions, before.positions);
+  EXPECT_EQ(card.Data().indices, before.indices);
+  EXPECT_EQ(card.Data().occlusion, before.occlusion);
+  EXPECT_FALSE(card.IsLetGo());
+  EXPECT_EQ(Mesh::Reloads(), reloads + 1);
+
+  // A file spoilt meanwhile is reported where the vertices are read, and the mesh stays as it was let go.
+  card.LetGo();
+  const Model& model = *LoadAsset<Model>("probe.glb");
+  for (const std::string& name : model.MeshNames()) model.DecodeMesh(name);  // so that it lets its file go
+  content.Write("probe.glb", "not a model");
+  EXPECT_THROW(card.Data(), ContentError);
+  EXPECT_TRUE(card.IsLetGo());
+  EXPECT_EQ(card.SubmeshCount(), 2);
+  content.Write("probe.glb", ProbeModel());
+  EXPECT_EQ(card.Data().positions, before.positions);
+
+  // Vertices that play changed are its own, and are never let go of.
+  Mesh& changed = *LoadAsset<Mesh>("probe.glb#Card");
+  changed.Edit().positions[0] = kUp;
+  changed.LetGo();
+  EXPECT_FALSE(changed.IsFromFile());
+  EXPECT_FALSE(changed.IsLetGo());
+  EXPECT_EQ(changed.Data().positions[0], kUp);
+}
+
 TEST_F(EngineTest, CopiesOfAModelShareItsMeshesUntilOneTakesItsOwn) {
   content.Write("probe.glb", ProbeModel());
   for (const char* name : {"materials/red.json", "materials/green.json"})

@@ -29,7 +29,8 @@ Model::Model(const std::string& path)
 Model::~Model() = default;
 
 const GltfFile& Model::File() const {
-  if (!_file) _file = std::make_unique<GltfFile>(Content::ReadFile(_path));
+  // Read again for a mesh that was let go of: a file spoilt meanwhile is reported as the first read was.
+  if (!_file) _file = BlameFile(_path, [&] { return std::make_unique<GltfFile>(Content::ReadFile(_path)); });
   return *_file;
 }
 
@@ -55,11 +56,21 @@ std::unique_ptr<Mesh> Model::DecodeMesh(const std::string& name) const {
     _decoded.insert(name);
     if (_decoded.size() == _meshCount) {
       Clips();
-      _file.reset();
+      if (depth == 0) {
+        _file.reset();
+      } else {
+        keeping.push_back(this);
+      }
     }
     return mesh;
   }
   throw ContentError(_path, name, "there is no such mesh");
+}
+
+Model::KeepingFiles::~KeepingFiles() {
+  if (--depth > 0) return;
+  for (const Model* model : keeping) model->_file.reset();
+  keeping.clear();
 }
 
 const std::vector<ModelClip>& Model::Clips() const {

@@ -48,6 +48,16 @@ class Model : public Object {
   /// For `Asset<Mesh>`, which keeps the one copy.
   std::unique_ptr<Mesh> DecodeMesh(const std::string& name) const;
 
+  /// While one lives, models keep the files that they parse, so that meshes decoded together, as they come
+  /// back for a period of play, parse each file once.
+  class KeepingFiles {
+   public:
+    KeepingFiles() { ++depth; }
+    ~KeepingFiles();
+    KeepingFiles(const KeepingFiles&) = delete;
+    KeepingFiles& operator=(const KeepingFiles&) = delete;
+  };
+
   const std::vector<ModelClip>& Clips() const;
   /// Null when there is none of that name.
   const ModelClip* FindClip(std::string_view name) const;
@@ -60,6 +70,9 @@ class Model : public Object {
   mutable std::optional<std::vector<ModelClip>> _clips;
   mutable std::set<std::string> _decoded;  ///< the meshes that `DecodeMesh` has given
   size_t _meshCount = 0;
+
+  static inline int depth = 0;  ///< of `KeepingFiles`
+  static inline std::vector<const Model*> keeping;  ///< whose files are let go once the last one ends
 };
 
 }  // namespace tresses
