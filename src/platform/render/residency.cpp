@@ -51,7 +51,7 @@ struct State {
   /// mini-games.
   std::vector<int> period{0};
   Mesh::Kinds expected = Mesh::Kinds().set(0);  ///< `period`'s
-  std::optional<int> playing;                    ///< the kind in `period` that is played now, if any
+  std::optional<int> playing;                   ///< the kind in `period` that is played now, if any
   bool asked = false;
 };
 
@@ -69,7 +69,6 @@ int KindNumber(std::string_view kind) {
   kinds.emplace_back(kind);
   return static_cast<int>(kinds.size()) - 1;
 }
-
 
 class Marker {
  public:

@@ -71,7 +71,7 @@ class Model : public Object {
   mutable std::set<std::string> _decoded;  ///< the meshes that `DecodeMesh` has given
   size_t _meshCount = 0;
 
-  static inline int depth = 0;  ///< of `KeepingFiles`
+  static inline int depth = 0;                      ///< of `KeepingFiles`
   static inline std::vector<const Model*> keeping;  ///< whose files are let go once the last one ends
 };
 
