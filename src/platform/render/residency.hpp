@@ -9,9 +9,10 @@
 namespace tresses {
 
 /// Which pictures and meshes from files the loaded scenes use. A survey is taken at the end of each frame
-/// that loads or unloads a scene, once what went with the scene is gone. What is not in use then gives up its
-/// copy on the GPU, and a picture its pixels, until it is drawn again; the asset itself stays, so nothing
-/// that refers to it dangles.
+/// that loads or unloads a scene, once what went with the scene is gone, and of each that begins a stage.
+/// What is not in use then gives up its copy on the GPU, and a picture its pixels, until it is drawn again;
+/// a mesh keeps its vertices for the periods of play that read them (`BeginPeriod`). The asset itself stays,
+/// so nothing that refers to it dangles.
 ///
 /// In use is what the objects of the loaded scenes name, and what was drawn before while the same scenes
 /// were loaded: objects that play makes from templates, such as a mini-game's markers, are not there at the
@@ -32,6 +33,7 @@ class Residency {
   /// Takes a survey at the end of this frame, once what a period begins with is made, as a scene's load
   /// does.
   static void SurveyAtFrameEnd();
+  /// Whether this frame ends with a survey that `SurveyAtFrameEnd` asked for.
   static bool IsSurveyAsked();
   /// One of the period's kinds is played from now on, such as a mini-game; none, between them.
   static void Play(std::string_view kind);
