@@ -97,6 +97,11 @@ class Mesh : public Object {
   void LetGo() const;
   /// Whether it was let go of since it last decoded its file.
   bool IsLetGo() const { return _letGo; }
+  /// Decodes the vertices again if they were let go of, without counting as a read: for a survey that
+  /// brings back what the period may read.
+  void BringBack() const {
+    if (_letGo) Reload();
+  }
   /// How many times, over the process, a mesh has decoded its file again after being let go of.
   static uint64_t Reloads();
 
@@ -112,7 +117,7 @@ class Mesh : public Object {
   }
   void SetNamedAtStart(bool named) const { _namedAtStart = named; }
   Kinds ReadUnder() const { return _readUnder; }
-  /// Whether `Data` was ever called, other than by letting go.
+  /// Whether `Data` was ever called.
   bool WasRead() const { return _readUnder.any(); }
   /// Calls `visit(mesh)` for each model's mesh that the process holds.
   static void ForEachFromFile(const std::function<void(const Mesh&)>& visit);

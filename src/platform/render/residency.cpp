@@ -50,8 +50,7 @@ struct State {
   /// The kinds of the period under way, its own first, then those of what it plays: a stage, then its
   /// mini-games.
   std::vector<int> period{0};
-  Mesh::Kinds expected = Mesh::Kinds().set(0);  ///< `period`'s
-  std::optional<int> playing;                   ///< the kind in `period` that is played now, if any
+  std::optional<int> playing;  ///< the kind in `period` that is played now, if any
   bool asked = false;
 };
 
@@ -160,12 +159,14 @@ void BringBackPictures(State& state) {
 /// One that was never read keeps them too: what content refers to is decoded at a scene's load, for play
 /// to find. The others let go of their vertices, as what they belong to is over.
 void FollowWithMeshes(const State& state) {
+  Mesh::Kinds expected;
+  for (const int kind : state.period) expected.set(kind);
   const Model::KeepingFiles keepingFiles;
   Mesh::ForEachFromFile([&](const Mesh& mesh) {
     const bool named = state.inUse.contains(KeyOf(mesh));
     mesh.SetNamedAtStart(named);
-    if (!named && mesh.WasRead() && (mesh.ReadUnder() & state.expected).none()) return mesh.LetGo();
-    if (mesh.IsLetGo()) Guarded("a mesh that comes back", [&mesh] { mesh.Data(); });
+    if (!named && mesh.WasRead() && (mesh.ReadUnder() & expected).none()) return mesh.LetGo();
+    Guarded("a mesh that comes back", [&mesh] { mesh.BringBack(); });
   });
 }
 
@@ -205,8 +206,6 @@ void Residency::BeginPeriod(std::string_view own, std::span<const std::string_vi
   State& state = Current();
   state.period = {KindNumber(own)};
   for (const std::string_view kind : kinds) state.period.push_back(KindNumber(kind));
-  state.expected.reset();
-  for (const int kind : state.period) state.expected.set(kind);
   state.playing.reset();
   TellMeshesWhatIsPlayed(state);
 }
