@@ -28,14 +28,13 @@ class Record : public Object {
   bool AddFrame(float gameSeconds, double logicMilliseconds, const FrameWork& work);
   /// Leaves the frame in which a scene finishes loading out of the slowest frame.
   void NoteSceneLoad() { _sceneLoadedThisFrame = true; }
-  bool SceneLoadedThisFrame() const { return _sceneLoadedThisFrame; }
   /// Pictures and meshes that read their files again in a frame, logic and drawing together, after they had
   /// put their pixels or vertices away: `afterLettingGo` of them because a survey of what is in use let go of
-  /// them, the other pictures mostly because the interface's atlas was refilled. `atSceneLoad` is a frame
-  /// that loads a scene or starts a stage, which a survey ends.
-  void NoteReloads(uint64_t afterLettingGo, uint64_t others, bool atSceneLoad) {
-    (atSceneLoad ? _reloadsAtLoads : _reloadsInPlay) += afterLettingGo;
-    if (!atSceneLoad) _otherReloadsInPlay += others;
+  /// them, the other pictures mostly because the interface's atlas was refilled. `atLoad` is a frame that
+  /// loads a scene or starts a stage, which a survey ends.
+  void NoteReloads(uint64_t afterLettingGo, uint64_t others, bool atLoad) {
+    (atLoad ? _reloadsAtLoads : _reloadsInPlay) += afterLettingGo;
+    if (!atLoad) _otherReloadsInPlay += others;
   }
 
   int StagesFinished() const { return static_cast<int>(_stars.size()); }

@@ -14,8 +14,8 @@ namespace {
 
 constexpr double kPatienceSeconds = 180;
 
-/// Pictures and meshes that read their files again after the GPU let them go: a survey of what is in use
-/// brings back what it expects to be drawn, in the frame of a load.
+/// Pictures and meshes that read their files again after a survey of what is in use let them go; the survey
+/// of a load brings back what it expects to be drawn or read.
 uint64_t ReloadsAfterLettingGo() { return Texture::ReloadsAfterLettingGo() + Mesh::Reloads(); }
 /// Pictures that read their files again for another reason: their pixels were put away once the GPU or the
 /// atlas held them, and the copy went.
@@ -60,7 +60,6 @@ void Session::Step() {
   _host->engine.FinishFrame();
   const Milliseconds saveWait = std::chrono::steady_clock::now() - logicEnd;
   const Record::FrameWork work{AllocationCount() - allocations, created() - createdBefore, saveWait.count()};
-  const bool sceneLoaded = _record.SceneLoadedThisFrame();
   // A survey of what is in use ends the frame of each scene's load and of each stage's start.
   const bool surveyed = Residency::Round() != surveysBefore;
   if (_record.AddFrame(_host->frameSeconds, Milliseconds(logicEnd - start).count(), work) && _trace) {
@@ -68,8 +67,7 @@ void Session::Step() {
     _trace->Print(fmt::format("frame {}, after \"{}\"", Time::Frame(), _record.LastEvent()));
   }
   _photographer.AfterFrame();
-  _record.NoteReloads(ReloadsAfterLettingGo() - letGoBefore, OtherReloads() - otherBefore,
-                      sceneLoaded || surveyed);
+  _record.NoteReloads(ReloadsAfterLettingGo() - letGoBefore, OtherReloads() - otherBefore, surveyed);
 
   if (Log::ErrorCount() > 0) Fail("the game logged an error {}", Whereabouts());
   if (_record.SecondsStuck() > kPatienceSeconds)
