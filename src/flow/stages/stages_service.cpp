@@ -42,6 +42,9 @@ class StagesService final : public IStagesService {
     _idleService = &idleService;
     _fadeInService = &fadeInService;
     CreateObject("StageSpawner").Add<StageSpawner>().Initialize(*this);
+    std::vector<std::string_view> stages;
+    for (const Asset<StageConfig>& stage : stagesSet.stages) stages.push_back(stage.Path());
+    Residency::DeclarePeriods(stages);
     playerLoop.OnUpdateTick.Add(this, &StagesService::HandleDelayedStageFinished);
     playerLoop.OnUpdateTick.Add(this, &StagesService::HandleArrivedContent);
   }

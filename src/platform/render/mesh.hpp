@@ -91,6 +91,8 @@ class Mesh : public Object {
   uint32_t Version() const { return _version; }
   /// Whether it is a model's, which content shares, rather than one that code made.
   bool IsFromFile() const { return !_file.empty(); }
+  /// "models/file.glb#Node" for a model's mesh; empty for one that code made or edited.
+  const std::string& File() const { return _file; }
 
   /// Frees a model's vertices while nothing in use reads them; the next `Data` decodes them again. Its
   /// bounds and submeshes stay.

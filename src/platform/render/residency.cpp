@@ -7,6 +7,8 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "platform/content/content.hpp"
+#include "platform/content/named_files.hpp"
 #include "platform/content/registry.hpp"
 #include "platform/core/log.hpp"
 #include "platform/render/material.hpp"
@@ -52,6 +54,12 @@ struct State {
   std::vector<int> period{0};
   std::optional<int> playing;  ///< the kind in `period` that is played now, if any
   bool asked = false;
+
+  /// The periods whose own kind names a config that names each model or mesh, directly or through the
+  /// configs and templates that it names: "models/file.glb", or "models/file.glb#Node".
+  std::map<std::string, Mesh::Kinds, std::less<>> owners;
+  Mesh::Kinds ownersFound;   ///< the kinds whose config has been read for `owners`
+  Mesh::Kinds ownersToFind;  ///< the kinds whose config is read at the next survey after the launch's
 };
 
 State& Current() {
@@ -67,6 +75,36 @@ int KindNumber(std::string_view kind) {
   if (kinds.size() == Mesh::kKinds) return Mesh::kKinds - 1;
   kinds.emplace_back(kind);
   return static_cast<int>(kinds.size()) - 1;
+}
+
+/// Reads once what the config of each period's own kind that is still to be read names, if the kind names a
+/// config. Not in the launch's frame, which no load before it made decode what content refers to, and whose
+/// picture should come at once.
+void FindWhatPeriodsOwn(State& state) {
+  if (state.round == 0) return;
+  for (size_t own = 0; own < state.kinds.size(); ++own) {
+    if (!state.ownersToFind.test(own)) continue;
+    state.ownersToFind.reset(own);
+    state.ownersFound.set(own);
+    const std::string& config = state.kinds[own];
+    if (!config.ends_with(".json") || !Content::Exists(config)) continue;
+    for (const std::string& file : FilesNamedBy(config)) {
+      if (file.find(".glb") != std::string::npos) state.owners[file].set(own);
+    }
+  }
+}
+
+void AskWhatItOwns(State& state, int own) {
+  if (!state.ownersFound.test(own)) state.ownersToFind.set(own);
+}
+
+/// The periods that own a mesh "models/file.glb#Node", by its own name or by its model's.
+Mesh::Kinds OwnersOf(const State& state, std::string_view file) {
+  Mesh::Kinds owners;
+  for (const std::string_view name : {file, file.substr(0, file.find('#'))}) {
+    if (const auto found = state.owners.find(name); found != state.owners.end()) owners |= found->second;
+  }
+  return owners;
 }
 
 class Marker {
@@ -155,9 +193,10 @@ void BringBackPictures(State& state) {
 }
 
 /// A mesh keeps its vertices, or decodes them again now, in the frame of the period's start, when an
-/// object of a loaded scene names it or when it was read under one of the kinds that the period expects.
-/// One that was never read keeps them too: what content refers to is decoded at a scene's load, for play
-/// to find. The others let go of their vertices, as what they belong to is over.
+/// object of a loaded scene names it, when the period's config names it, or when it was read under one of
+/// the kinds that the period expects. One that was never read and that no period's config names keeps them
+/// too: what content refers to is decoded at a scene's load, for play to find. The others let go of their
+/// vertices, as what they belong to is over or has not begun.
 void FollowWithMeshes(const State& state) {
   Mesh::Kinds expected;
   for (const int kind : state.period) expected.set(kind);
@@ -165,7 +204,9 @@ void FollowWithMeshes(const State& state) {
   Mesh::ForEachFromFile([&](const Mesh& mesh) {
     const bool named = state.inUse.contains(KeyOf(mesh));
     mesh.SetNamedAtStart(named);
-    if (!named && mesh.WasRead() && (mesh.ReadUnder() & expected).none()) return mesh.LetGo();
+    const Mesh::Kinds owners = OwnersOf(state, mesh.File());
+    const bool isFreeToLetGo = mesh.WasRead() || owners.any();
+    if (!named && isFreeToLetGo && ((mesh.ReadUnder() | owners) & expected).none()) return mesh.LetGo();
     Guarded("a mesh that comes back", [&mesh] { mesh.BringBack(); });
   });
 }
@@ -197,6 +238,7 @@ void Residency::Survey() {
   marker.MarkProperties(ShaderGlobals::Get());
   state.scenes = Scenes::LoadedIndices();
   // Before what was drawn with these scenes counts too: a mesh follows what the period makes.
+  FindWhatPeriodsOwn(state);
   FollowWithMeshes(state);
   BringBackPictures(state);
   ++state.round;
@@ -207,7 +249,13 @@ void Residency::BeginPeriod(std::string_view own, std::span<const std::string_vi
   state.period = {KindNumber(own)};
   for (const std::string_view kind : kinds) state.period.push_back(KindNumber(kind));
   state.playing.reset();
+  AskWhatItOwns(state, state.period.front());
   TellMeshesWhatIsPlayed(state);
+}
+
+void Residency::DeclarePeriods(std::span<const std::string_view> owns) {
+  State& state = Current();
+  for (const std::string_view own : owns) AskWhatItOwns(state, KindNumber(own));
 }
 
 void Residency::SurveyAtFrameEnd() { Current().asked = true; }

@@ -30,6 +30,13 @@ class Residency {
   /// period makes finds them; other meshes that were read before and that no object names let go of
   /// theirs.
   static void BeginPeriod(std::string_view own, std::span<const std::string_view> kinds = {});
+  /// Periods whose own kinds are these configs will come, such as the stages. What each config names,
+  /// directly or through the configs and templates that it names, is theirs: at a survey, a mesh that a
+  /// period owns keeps its vertices, or decodes them again, when the period beginning owns it, and lets go
+  /// of them when no object names it and no kind that the period expects owns or read it, even if it was
+  /// never read. What a config names is read at the first survey after the launch's; a period that begins
+  /// without being declared is read then too.
+  static void DeclarePeriods(std::span<const std::string_view> owns);
   /// Takes a survey at the end of this frame, once what a period begins with is made, as a scene's load
   /// does.
   static void SurveyAtFrameEnd();

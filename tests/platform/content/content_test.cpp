@@ -1,5 +1,6 @@
 #include "platform/audit.hpp"
 #include "platform/content/curve.hpp"
+#include "platform/content/named_files.hpp"
 #include "platform/scene/blueprint.hpp"
 #include "platform/scene/layers.hpp"
 #include "support/game_test.hpp"
@@ -44,6 +45,8 @@ struct Sundae : Config {
   REFLECT(Sundae, flavor, price, place, tint, melt, layers, scoops, twin, recipe, garnish)
 };
 REGISTER_TYPE(Sundae);
+
+using testing::ElementsAre;
 
 using ContentTest = EngineTest;
 
@@ -136,6 +139,26 @@ TEST_F(ContentTest, AFileThatHasYetToArriveExistsAndIsLoadedByTheFirstLoadAfterI
   Content::Get().LoadReferenced({typeid(Blueprint)}, true);
   for (const char* file : {"leaf.json", "dish.json"}) std::filesystem::remove(content.Path() / file);
   EXPECT_NE(Instantiate<Garnish>(sundae->garnish).Owner().Find("Leaf"), nullptr);
+}
+
+TEST_F(ContentTest, WhatAConfigNamesIsFoundThroughTheFilesItNamesOnceEachAndPastWhatCannotBeRead) {
+  content.Write("stage.json", R"({"$type": "Sundae", "look": "look.json", "also": ["side.json", "look.json"],
+      "clip": "Wave", "id": "mia", "self": "stage.json", "gone": "gone.json"})");
+  content.Write("look.json", R"({"name": "Look", "children": [{"template": "hair.json"}],
+      "components": {"MeshRenderer": {"mesh": "hair.glb#Lock0"}}})");
+  content.Write("hair.json", R"({"name": "Hair", "back": "look.json", "model": "hair.glb"})");
+  content.Write("side.json", "{ spoilt");
+  content.Write("hair.glb", "glTF");
+  content.Write("late.json", R"({"mesh": "late.glb#Node"})");
+  content.Write("tool.json", R"({"next": "late.json"})");
+  Content::Get().Await("late.json", 2);
+
+  EXPECT_THAT(FilesNamedBy("stage.json"),
+              ElementsAre("hair.glb", "hair.glb#Lock0", "hair.json", "look.json", "side.json"))
+      << "a loop is read once, and names that are no files, or files not there, are left out";
+  EXPECT_THAT(FilesNamedBy("tool.json"), ElementsAre("late.json"))
+      << "a file that has yet to arrive is named, and names nothing yet";
+  EXPECT_THAT(FilesNamedBy("gone.json"), ElementsAre());
 }
 
 TEST(ContentAuditTest, ReportsEachFaultOnOneLineWithFileFieldAndReason) {

@@ -474,6 +474,37 @@ TEST_F(DrawingTest, AMeshThatAPeriodReadComesBackForOneThatPlaysTheSameAndIsLetG
   EXPECT_TRUE(card.IsLetGo()) << "it was only ever read as an object named it, or by other games";
 }
 
+TEST_F(DrawingTest, AMeshThatAPeriodsConfigNamesIsDecodedForThatPeriodAloneThoughNeverRead) {
+  // A model of its own: what periods own is remembered over the process.
+  content.Write("owned.glb", ProbeModel());
+  content.Write("periods/owner.json", R"({"$type": "Stage", "look": "periods/look.json"})");
+  content.Write("periods/look.json", R"({"name": "Look", "components": {"MeshRenderer":
+      {"mesh": "owned.glb#Card"}}})");
+  content.Write("periods/other.json", R"({"$type": "Stage"})");
+  StartEngine();
+  const std::string_view periods[] = {"periods/owner.json", "periods/other.json"};
+  Residency::DeclarePeriods(periods);
+  const auto begin = [&](std::string_view own) {
+    Residency::BeginPeriod(own);
+    Residency::SurveyAtFrameEnd();
+    host->Step();
+  };
+  // Both decoded, as a scene's load decodes all that content refers to, and neither read.
+  const Mesh& owned = *LoadAsset<Mesh>("owned.glb#Card");
+  const Mesh& shared = *LoadAsset<Mesh>("probe.glb#Card");
+  begin("the launch's, in case this is the process's first survey, which reads no configs");
+  const uint64_t reloads = Mesh::Reloads();
+
+  begin("periods/other.json");
+  EXPECT_TRUE(owned.IsLetGo()) << "another period's";
+  EXPECT_FALSE(shared.IsLetGo()) << "no period's: play may make it anywhere";
+  begin("periods/owner.json");
+  EXPECT_FALSE(owned.IsLetGo()) << "it came back in the frame of its period's start";
+  EXPECT_EQ(Mesh::Reloads(), reloads + 1);
+  begin("a period that no config owns");
+  EXPECT_TRUE(owned.IsLetGo());
+}
+
 TEST_F(DrawingTest, AFrameAllocatesNothing) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "the sanitizer's count includes the GL driver's own memory";

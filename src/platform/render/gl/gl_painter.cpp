@@ -1,5 +1,6 @@
 #include "platform/render/gl/gl_painter.hpp"
 
+#include "platform/core/memory.hpp"
 #include "platform/render/residency.hpp"
 
 namespace tresses {
@@ -61,6 +62,8 @@ void GlPainter::BeginFrame() {
       return false;
     });
     _meshes.DropUnless<Mesh>([](const Mesh& mesh) { return !mesh.IsFromFile() || Residency::IsInUse(mesh); });
+    // What the survey and these drops freed goes back to the system, rather than staying resident.
+    ReturnFreedMemory();
   }
   _state.reset();
   _stats = {};

@@ -1,0 +1,50 @@
+#include "platform/content/named_files.hpp"
+
+#include <set>
+
+#include "platform/content/content.hpp"
+#include "platform/content/content_error.hpp"
+#include "platform/content/json.hpp"
+
+namespace tresses {
+namespace {
+
+/// Calls `visit(text)` for each string in `json`, member names left out.
+template <class Visit>
+void ForEachString(const Json& json, Visit& visit) {
+  if (const auto* text = json.As<std::string>()) return visit(*text);
+  if (const auto* items = json.As<Json::Items>()) {
+    for (const Json& item : *items) ForEachString(item, visit);
+  } else if (const auto* members = json.As<Json::Members>()) {
+    for (const auto& member : *members) ForEachString(member.second, visit);
+  }
+}
+
+bool IsJsonFile(std::string_view path) { return path.ends_with(".json"); }
+
+}  // namespace
+
+std::vector<std::string> FilesNamedBy(std::string_view root) {
+  std::set<std::string, std::less<>> named;
+  std::vector<std::string> toRead{std::string(root)};
+  const auto note = [&](const std::string& text) {
+    const std::string_view file = std::string_view(text).substr(0, text.find('#'));
+    // Every content file has an extension; a name without one is no file, and costs no look on disk.
+    if (file.find('.') == std::string_view::npos || file == root || named.contains(text)) return;
+    if (!Content::Exists(file)) return;
+    named.insert(text);
+    if (file.size() == text.size() && IsJsonFile(file)) toRead.push_back(text);
+  };
+  while (!toRead.empty()) {
+    const std::string path = std::move(toRead.back());
+    toRead.pop_back();
+    try {
+      ForEachString(Content::ReadJson(path), note);
+    } catch (const ContentError&) {
+      // Not downloaded yet, or spoilt: what it names is found when it loads, or never.
+    }
+  }
+  return {named.begin(), named.end()};
+}
+
+}  // namespace tresses
