@@ -1,5 +1,6 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_image.hpp"
+#include "platform/ui/layout/rect.hpp"
 #include "services/windows/window.hpp"
 #include "support/picture_test.hpp"
 
@@ -69,6 +70,31 @@ TEST_F(CanvasPictureTest, TexturesOfEveryKindStandUprightAndBlendAlike) {
 
   for (const int x : {40, 100, 160}) EXPECT_THAT(picture.At(x, 130), LooksLike("#80007F")) << x;
   for (const int x : {40, 100}) EXPECT_EQ(picture.At(x, 70), kPureBlue) << x;
+}
+
+TEST_F(CanvasPictureTest, APictureDrawnSmallerThanItsPixelsKeepsTheLevelsItNeedsAndMoreWhenDrawnLarger) {
+  // Too large for the atlas: one colour in each half.
+  Image halves({640, 640});
+  for (int y = 0; y < 640; ++y) {
+    const char* color = y < 320 ? "\xFF\0\0\xFF" : "\0\xFF\0\xFF";
+    for (int x = 0; x < 640; ++x) std::copy_n(color, 4, halves.Row(y) + ptrdiff_t{4} * x);
+  }
+  content.Write("halves.png", halves.ToPng());
+  Show(R"({"components": {"Rect": {"size": [100, 100]}, "CanvasImage": {"picture": "halves.png"}}})");
+  Image picture = Picture();
+  const size_t small = Backend().Stats().bytesHeld;
+  const Color below = picture.At(100, 60), above = picture.At(100, 140);
+  EXPECT_NE(below, above);
+  constexpr Color kPureGreen{0, 1, 0, 1};
+  for (const Color color : {below, above}) EXPECT_TRUE(color == kPureRed || color == kPureGreen);
+
+  Scenes::FindAll<CanvasImage>()[0]->Owner().Require<Rect>().SetSize({400, 400});
+  host->Step();
+  picture = Picture();
+  // At 6.4 texels a pixel the copy started at 160 by 160, which has more than one; at 1.6, it is whole.
+  EXPECT_EQ(Backend().Stats().bytesHeld - small, size_t{640 * 640 - 160 * 160} * 4 * 4 / 3);
+  EXPECT_EQ(picture.At(100, 10), below);
+  EXPECT_EQ(picture.At(100, 190), above);
 }
 
 TEST_F(CanvasPictureTest, AFullAtlasPacksItsPicturesAnewFromItselfAndShowsThemAsBefore) {

@@ -1,5 +1,9 @@
 #include "platform/render/gl/gl_canvas_pass.hpp"
 
+#include <cmath>
+#include <limits>
+#include <span>
+
 #include "platform/host/application.hpp"
 
 namespace tresses {
@@ -20,6 +24,24 @@ constexpr Attribute kAttributes[] = {
     {4, GL_FLOAT, offsetof(CanvasVertex, clip)},     {1, GL_FLOAT, offsetof(CanvasVertex, clipRadius)},
     {2, GL_FLOAT, offsetof(CanvasVertex, reading)},  {4, GL_UNSIGNED_BYTE, offsetof(CanvasVertex, color)},
 };
+
+/// How many of a picture's largest levels no triangle of a batch samples: each level halves the texels
+/// that a pixel spans, and a level is left out while the next one still has one texel or more for each
+/// pixel along every edge.
+int LevelsNotSampled(std::span<const CanvasVertex> vertices, glm::ivec2 size) {
+  float densest = std::numeric_limits<float>::max();  // texels a pixel, the fewest along any edge
+  for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
+    for (size_t edge = 0; edge < 3; ++edge) {
+      const CanvasVertex& from = vertices[i + edge];
+      const CanvasVertex& to = vertices[i + (edge + 1) % 3];
+      const float pixels = glm::length(to.position - from.position);
+      if (pixels <= 0) continue;
+      densest = std::min(densest, glm::length((to.uv - from.uv) * Vec2(size)) / pixels);
+    }
+  }
+  if (densest == std::numeric_limits<float>::max() || densest < 2) return 0;
+  return static_cast<int>(std::floor(std::log2(densest)));
+}
 
 }  // namespace
 
@@ -53,7 +75,7 @@ void GlCanvasPass::Draw(GlPainter& painter) {
   glBufferData(GL_ARRAY_BUFFER, std::span(_list.vertices).size_bytes(), _list.vertices.data(),
                GL_STREAM_DRAW);
   for (const CanvasDrawList::Batch& batch : _list.batches) {
-    BindTexture(batch.texture, painter);
+    BindTexture(batch, painter);
     painter.DrawBoundVertices(batch.firstVertex, batch.vertexCount);
   }
 }
@@ -104,10 +126,13 @@ void GlCanvasPass::RefreshAtlas() {
   _list.atlas.Patches().clear();
 }
 
-void GlCanvasPass::BindTexture(const Texture* texture, GlPainter& painter) {
+void GlCanvasPass::BindTexture(const CanvasDrawList::Batch& batch, GlPainter& painter) {
+  const Texture* texture = batch.texture;
   glBindSampler(0, _samplers[!texture || texture->mipmaps]);
   if (texture) {
-    painter.Bind(*texture);
+    // A picture drawn smaller than its pixels, such as a backdrop made for a larger screen, needs no more.
+    const std::span vertices(_list.vertices.data() + batch.firstVertex, batch.vertexCount);
+    painter.Bind(*texture, LevelsNotSampled(vertices, texture->Size()));
   } else {
     glBindTexture(GL_TEXTURE_2D, _atlas);
   }

@@ -18,7 +18,7 @@ class GlCanvasPass {
   void RefreshAtlas();
   /// The cells that the atlas moves, as patches at their new places.
   std::vector<Atlas::Patch> ReadMovedCells();
-  void BindTexture(const Texture* texture, GlPainter& painter);
+  void BindTexture(const CanvasDrawList::Batch& batch, GlPainter& painter);
 
   CanvasDrawList _list;
   GlView _view;

@@ -116,10 +116,10 @@ GlProgram& GlPainter::ProgramFor(const Material& material, bool skinned) {
   return *variants.back().program;
 }
 
-GlTexture& GlPainter::Bind(const Texture& texture) {
+GlTexture& GlPainter::Bind(const Texture& texture, int coarsest) {
   GlTexture& copy = _textures.Of(texture);
   if (copy.Bytes() == 0 && texture.IsFromFile()) Residency::NoteDrawn(texture);
-  copy.Bind(texture);
+  copy.Bind(texture, coarsest);
   return copy;
 }
 

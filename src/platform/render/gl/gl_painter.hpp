@@ -38,8 +38,9 @@ class GlPainter {
 
   /// Compiles the material's shader, unless that was done; throws a `ContentError` when it is broken.
   GlProgram& ProgramFor(const Material& material, bool skinned);
-  /// Brings the copy of `texture` up to date, and leaves it bound to the active unit.
-  GlTexture& Bind(const Texture& texture);
+  /// Brings the copy of `texture` up to date, and leaves it bound to the active unit. The copy may leave out
+  /// the `coarsest` largest levels, which the draw does not sample.
+  GlTexture& Bind(const Texture& texture, int coarsest = 0);
 
   RenderStats Stats() const;
 

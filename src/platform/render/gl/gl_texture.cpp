@@ -1,5 +1,7 @@
 #include "platform/render/gl/gl_texture.hpp"
 
+#include <algorithm>
+
 namespace tresses {
 namespace {
 
@@ -29,24 +31,34 @@ void UploadWithMipmaps(const Image& image, bool mipmaps) {
 
 GLenum InternalFormatOf(EPixelFormat format) { return format == EPixelFormat::R8 ? GL_R8 : GL_RGBA8; }
 
-void GlTexture::Bind(const Texture& texture) {
+void GlTexture::Bind(const Texture& texture, int coarsest) {
   glBindTexture(GL_TEXTURE_2D, _name);
   const auto* target = dynamic_cast<const RenderTexture*>(&texture);
   const glm::ivec2 size = texture.Size();
   const EPixelFormat format = target ? target->format : texture.Format();
-  if (_version == texture.Version() && _size == size && _format == format) return;
+  const int leftOut =
+      target || !texture.mipmaps ? 0 : std::min(coarsest, _version == 0 ? coarsest : _leftOut);
+  if (_version == texture.Version() && _size == size && _format == format && _leftOut == leftOut) return;
+  glm::ivec2 uploaded = size;
   if (target) {
     Upload(Image(size, format));
     if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-  } else {
+  } else if (leftOut == 0) {
     UploadWithMipmaps(texture.Pixels(), texture.mipmaps);
-    // The GPU's copy is the one that is drawn; a file gives the pixels again if they are needed.
-    texture.PutAwayPixels();
+  } else {
+    // The smaller levels are the same halvings as when the largest is there, so what is drawn is too.
+    Image base = texture.Pixels().Halved();
+    for (int level = 1; level < leftOut; ++level) base = base.Halved();
+    UploadWithMipmaps(base, true);
+    uploaded = base.size;
   }
+  // The GPU's copy is the one that is drawn; a file gives the pixels again if they are needed.
+  if (!target) texture.PutAwayPixels();
   _size = size;
   _format = format;
   _version = texture.Version();
-  const size_t level = static_cast<size_t>(size.x) * size.y * (format == EPixelFormat::R8 ? 1 : 4);
+  _leftOut = leftOut;
+  const size_t level = static_cast<size_t>(uploaded.x) * uploaded.y * (format == EPixelFormat::R8 ? 1 : 4);
   // The smaller copies add a third.
   _bytes = texture.mipmaps ? level * 4 / 3 : level;
 }
