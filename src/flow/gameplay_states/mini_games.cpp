@@ -1,6 +1,7 @@
 #include "flow/gameplay_states/mini_games.hpp"
 
 #include "platform/core/log.hpp"
+#include "platform/render/residency.hpp"
 
 namespace tresses {
 
@@ -12,6 +13,10 @@ std::map<EGameplayState, MiniGames::Resolver>& MiniGames::Resolvers() {
 IGameplayState* MiniGames::Resolve(EGameplayState state, Container& container) {
   const auto found = Resolvers().find(state);
   return found == Resolvers().end() ? nullptr : found->second(container);
+}
+
+void MiniGames::OwnContent(EGameplayState state, std::string_view config) {
+  Residency::Own(EnumName(state), config);
 }
 
 void MiniGames::Audit(EGameplayState state, const Checker& check, std::string_view field) {

@@ -32,6 +32,9 @@ class MiniGames {
     return Resolvers().emplace(state, resolve).second;
   }
 
+  /// What the game of `state` places, as its `config` names it, such as its paths, pieces and strands, is
+  /// the game's: those meshes wait outside the stages that play it, and are ready in those that do.
+  static void OwnContent(EGameplayState state, std::string_view config);
   /// Null for a state without a game.
   static IGameplayState* Resolve(EGameplayState state, Container& container);
   /// Reports `field` when `state` has no game.

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/core/event.hpp"
 #include "platform/inject/container.hpp"
 
 namespace tresses {
+
+/// The period of play of the interlude, which owns what the salons place.
+inline constexpr std::string_view kInterludeKind = "interlude";
 
 /// The interlude between two stages, in which the game leaves the chair for the player's salons.
 class IIdleService : public Service {

@@ -4,6 +4,7 @@
 #include "idle/salons/i_idle_salon_save_service.hpp"
 #include "idle/salons/i_idle_salon_service.hpp"
 #include "idle/salons/i_idle_salon_spawn_service.hpp"
+#include "idle/interlude/i_idle_service.hpp"
 #include "idle/salons/idle_salon_installer.hpp"
 #include "idle/saves/idle_prefs_strings.hpp"
 #include "platform/render/residency.hpp"
@@ -51,7 +52,7 @@ class IdleSalonService final : public IIdleSalonService {
     Scenes::Unload(_config->simulationSceneName);
     Scenes::Load(_config->sceneName);
     // What the salons make as they are decorated was read in the interludes before; the load surveys.
-    Residency::BeginPeriod("interlude");
+    Residency::BeginPeriod(kInterludeKind);
   }
 
   void DespawnCurrentSalon() override {

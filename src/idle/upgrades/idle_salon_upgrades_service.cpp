@@ -8,6 +8,7 @@
 #include "idle/salons/idle_salon_config.hpp"
 #include "idle/upgrades/i_idle_salon_upgrades_service.hpp"
 #include "idle/upgrades/idle_salon_upgrades_config.hpp"
+#include "platform/render/residency.hpp"
 #include "platform/scene/destroy_all.hpp"
 #include "services/announcements/i_announcements_service.hpp"
 #include "services/audio/audio_installer.hpp"
@@ -241,6 +242,8 @@ class IdleSalonUpgradesService final : public IIdleSalonUpgradesService {
 
 void IdleSalonUpgradesInstaller::InstallBindings(Container& container) {
   container.BindInstance(*config);
+  // The decorations that the player has not bought yet wait outside the interludes.
+  Residency::Own(kInterludeKind, config.Path());
   BindSaveService(container);
   container.Bind<IIdleSalonUpgradesService, IdleSalonUpgradesService>(ECreation::NonLazy);
 }

@@ -55,11 +55,13 @@ struct State {
   std::optional<int> playing;  ///< the kind in `period` that is played now, if any
   bool asked = false;
 
-  /// The periods whose own kind names a config that names each model or mesh, directly or through the
-  /// configs and templates that it names: "models/file.glb", or "models/file.glb#Node".
+  /// The kinds that own each model or mesh, "models/file.glb" or "models/file.glb#Node", by a config that
+  /// names it directly or through the configs and templates that it names: a period's own kind that is a
+  /// config, or a config given to a kind.
   std::map<std::string, Mesh::Kinds, std::less<>> owners;
-  Mesh::Kinds ownersFound;   ///< the kinds whose config has been read for `owners`
-  Mesh::Kinds ownersToFind;  ///< the kinds whose config is read at the next survey after the launch's
+  Mesh::Kinds ownAsked;  ///< the kinds whose own name has been asked for as a config
+  /// Read at the next survey after the launch's, each with the kind that owns what it names.
+  std::vector<std::pair<int, std::string>> configsToRead;
 };
 
 State& Current() {
@@ -77,25 +79,22 @@ int KindNumber(std::string_view kind) {
   return static_cast<int>(kinds.size()) - 1;
 }
 
-/// Reads once what the config of each period's own kind that is still to be read names, if the kind names a
-/// config. Not in the launch's frame, which no load before it made decode what content refers to, and whose
-/// picture should come at once.
-void FindWhatPeriodsOwn(State& state) {
+/// Reads what the configs given since the last survey name. Not in the launch's frame, which no load before
+/// it made decode what content refers to, and whose picture should come at once.
+void FindWhatKindsOwn(State& state) {
   if (state.round == 0) return;
-  for (size_t own = 0; own < state.kinds.size(); ++own) {
-    if (!state.ownersToFind.test(own)) continue;
-    state.ownersToFind.reset(own);
-    state.ownersFound.set(own);
-    const std::string& config = state.kinds[own];
+  for (const auto& [kind, config] : std::exchange(state.configsToRead, {})) {
     if (!config.ends_with(".json") || !Content::Exists(config)) continue;
     for (const std::string& file : FilesNamedBy(config)) {
-      if (file.find(".glb") != std::string::npos) state.owners[file].set(own);
+      if (file.find(".glb") != std::string::npos) state.owners[file].set(kind);
     }
   }
 }
 
 void AskWhatItOwns(State& state, int own) {
-  if (!state.ownersFound.test(own)) state.ownersToFind.set(own);
+  if (state.ownAsked.test(own)) return;
+  state.ownAsked.set(own);
+  state.configsToRead.emplace_back(own, state.kinds[own]);
 }
 
 /// The periods that own a mesh "models/file.glb#Node", by its own name or by its model's.
@@ -193,9 +192,9 @@ void BringBackPictures(State& state) {
 }
 
 /// A mesh keeps its vertices, or decodes them again now, in the frame of the period's start, when an
-/// object of a loaded scene names it, when the period's config names it, or when it was read under one of
-/// the kinds that the period expects. One that was never read and that no period's config names keeps them
-/// too: what content refers to is decoded at a scene's load, for play to find. The others let go of their
+/// object of a loaded scene names it, or when one of the kinds that the period expects owns it or read it
+/// before. One that was never read and that no kind owns keeps them too: what content refers to is decoded
+/// at a scene's load, for play to find. The others let go of their
 /// vertices, as what they belong to is over or has not begun.
 void FollowWithMeshes(const State& state) {
   Mesh::Kinds expected;
@@ -238,7 +237,7 @@ void Residency::Survey() {
   marker.MarkProperties(ShaderGlobals::Get());
   state.scenes = Scenes::LoadedIndices();
   // Before what was drawn with these scenes counts too: a mesh follows what the period makes.
-  FindWhatPeriodsOwn(state);
+  FindWhatKindsOwn(state);
   FollowWithMeshes(state);
   BringBackPictures(state);
   ++state.round;
@@ -256,6 +255,11 @@ void Residency::BeginPeriod(std::string_view own, std::span<const std::string_vi
 void Residency::DeclarePeriods(std::span<const std::string_view> owns) {
   State& state = Current();
   for (const std::string_view own : owns) AskWhatItOwns(state, KindNumber(own));
+}
+
+void Residency::Own(std::string_view kind, std::string_view config) {
+  State& state = Current();
+  state.configsToRead.emplace_back(KindNumber(kind), config);
 }
 
 void Residency::SurveyAtFrameEnd() { Current().asked = true; }

@@ -37,6 +37,12 @@ class Residency {
   /// never read. What a config names is read at the first survey after the launch's; a period that begins
   /// without being declared is read then too.
   static void DeclarePeriods(std::span<const std::string_view> owns);
+  /// What `config` names, directly or through the configs and templates that it names, is `kind`'s too,
+  /// such as what a mini-game places to the mini-game, or the salons' decorations to the interlude: at a
+  /// survey, a mesh that a kind owns keeps its vertices, or decodes them again, when the period expects the
+  /// kind, and lets go of them in periods that expect no kind that owns or read it while no object names it.
+  /// The config is read at the first survey after the launch's, or at the next.
+  static void Own(std::string_view kind, std::string_view config);
   /// Takes a survey at the end of this frame, once what a period begins with is made, as a scene's load
   /// does.
   static void SurveyAtFrameEnd();

@@ -505,6 +505,33 @@ TEST_F(DrawingTest, AMeshThatAPeriodsConfigNamesIsDecodedForThatPeriodAloneThoug
   EXPECT_TRUE(owned.IsLetGo());
 }
 
+TEST_F(DrawingTest, AMeshThatAKindsConfigNamesIsDecodedInThePeriodsThatExpectTheKindAlone) {
+  content.Write("game_owned.glb", ProbeModel());
+  content.Write("games/paths.json", R"({"$type": "Paths", "paths": ["games/path.json"]})");
+  content.Write("games/path.json", R"({"name": "Path", "components": {"MeshRenderer":
+      {"mesh": "game_owned.glb#Card"}}})");
+  StartEngine();
+  Residency::Own("Braiding", "games/paths.json");
+  const auto begin = [&](std::string_view own, std::string_view game) {
+    const std::string_view games[] = {game};
+    Residency::BeginPeriod(own, games);
+    Residency::SurveyAtFrameEnd();
+    host->Step();
+  };
+  const Mesh& owned = *LoadAsset<Mesh>("game_owned.glb#Card");
+  begin("the launch's, in case this is the process's first survey, which reads no configs", "Braiding");
+  const uint64_t reloads = Mesh::Reloads();
+
+  begin("a stage", "Cutting");
+  EXPECT_TRUE(owned.IsLetGo()) << "never read, but another game's";
+  begin("another stage", "Braiding");
+  EXPECT_FALSE(owned.IsLetGo()) << "it came back in the frame of the start of a period that plays its game";
+  EXPECT_EQ(Mesh::Reloads(), reloads + 1);
+  owned.Data();
+  begin("an interlude", "");
+  EXPECT_TRUE(owned.IsLetGo()) << "read under the stage and its game, neither of which the interlude expects";
+}
+
 TEST_F(DrawingTest, AFrameAllocatesNothing) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "the sanitizer's count includes the GL driver's own memory";

@@ -38,6 +38,7 @@ void HairCuttingConfig::CheckStage(const StageConfig& stage, const Checker& chec
 
 void HairCuttingInstaller::InstallBindings(Container& container) {
   container.BindInstance(*config);
+  MiniGames::OwnContent(EGameplayState::HairCutting, config.Path());
   BindGame(container);
   BindCamera(container);
   BindToolMover(container);

@@ -14,6 +14,7 @@ REGISTER_MINI_GAME(HairExtensionPath, IHairExtensionPathService);
 
 void HairExtensionPathInstaller::InstallBindings(Container& container) {
   container.BindInstance(*config);
+  MiniGames::OwnContent(EGameplayState::HairExtensionPath, config.Path());
   container.Bind<IHairExtensionPathService, HairExtensionPathService>(ECreation::NonLazy);
   container.Bind<IHairExtensionPathSpawner, HairExtensionPathSpawner>(ECreation::NonLazy);
   container.Bind<IHairExtensionPathHoldMoveService, HairExtensionPathHoldMoveService>(ECreation::NonLazy);

@@ -10,6 +10,7 @@ REGISTER_MINI_GAME(KTipExtension, IKTipExtensionService);
 
 void KTipExtensionInstaller::InstallBindings(Container& container) {
   container.BindInstance(*_config);
+  MiniGames::OwnContent(EGameplayState::KTipExtension, _config.Path());
   container.Bind<IKTipExtensionService, KTipExtensionService>(ECreation::NonLazy);
   container.Bind<IKtipSpawnService, KtipSpawnService>(ECreation::NonLazy);
 }

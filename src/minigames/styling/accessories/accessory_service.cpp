@@ -98,6 +98,7 @@ REGISTER_MINI_GAME(Accessory, IAccessoryService);
 
 void AccessoryInstaller::InstallBindings(Container& container) {
   container.BindInstance(*config);
+  MiniGames::OwnContent(EGameplayState::Accessory, config.Path());
   container.Bind<IAccessoryService, AccessoryService>(ECreation::NonLazy);
 }
 

@@ -10,6 +10,7 @@ REGISTER_MINI_GAME(HairBraiding, IHairBraidingService);
 
 void HairBraidingInstaller::InstallBindings(Container& container) {
   container.BindInstance(*config);
+  MiniGames::OwnContent(EGameplayState::HairBraiding, config.Path());
   container.Bind<IHairBraidingService, HairBraidingService>(ECreation::NonLazy);
   container.Bind<IHairBraidingToolMoveService, HairBraidingToolMoveService>(ECreation::NonLazy);
   container.Bind<IHairBraidingPaintService, HairBraidingPaintService>(ECreation::NonLazy);

@@ -188,6 +188,7 @@ REGISTER_MINI_GAME(HairColoring, IHairColoringService);
 
 void HairColoringInstaller::InstallBindings(Container& container) {
   container.BindInstance(*config);
+  MiniGames::OwnContent(EGameplayState::HairColoring, config.Path());
   container.Bind<IHairColoringService, HairColoringService>(ECreation::NonLazy);
   container.Bind<IHairColorButtonService, HariColoringButtonService>(ECreation::NonLazy);
 }

@@ -77,6 +77,7 @@ REGISTER_MINI_GAME(Customization, ICustomizationService);
 
 void CustomizationInstaller::InstallBindings(Container& container) {
   container.BindInstance(*config);
+  MiniGames::OwnContent(EGameplayState::Customization, config.Path());
   container.Bind<ICustomizationService, CustomizationService>(ECreation::NonLazy);
 }
 

@@ -217,6 +217,7 @@ REGISTER_MINI_GAME(WigMaster, IWigMasterService);
 
 void WigMasterInstaller::InstallBindings(Container& container) {
   container.BindInstance(*config);
+  MiniGames::OwnContent(EGameplayState::WigMaster, config.Path());
   container.Bind<IWigMasterService, WigMasterService>(ECreation::NonLazy);
 }
 
