@@ -88,13 +88,17 @@ TEST_F(CanvasPictureTest, APictureDrawnSmallerThanItsPixelsKeepsTheLevelsItNeeds
   constexpr Color kPureGreen{0, 1, 0, 1};
   for (const Color color : {below, above}) EXPECT_TRUE(color == kPureRed || color == kPureGreen);
 
-  Scenes::FindAll<CanvasImage>()[0]->Owner().Require<Rect>().SetSize({400, 400});
-  host->Step();
-  picture = Picture();
-  // At 6.4 texels a pixel the copy started at 160 by 160, which has more than one; at 1.6, it is whole.
-  EXPECT_EQ(Backend().Stats().bytesHeld - small, size_t{640 * 640 - 160 * 160} * 4 * 4 / 3);
-  EXPECT_EQ(picture.At(100, 10), below);
-  EXPECT_EQ(picture.At(100, 190), above);
+  // The canvas samples the level nearest to a texel a pixel, so at 6.4 texels a pixel the copy starts at 80
+  // by 80; at 1.6, which is nearer to 320 by 320 than to the whole, there; at 1.28 it is whole.
+  const auto bytesFrom = [](int side) { return size_t(side) * side * 4 * 4 / 3; };
+  for (const auto& [drawn, side] : {std::pair{400.0f, 320}, {500.0f, 640}}) {
+    Scenes::FindAll<CanvasImage>()[0]->Owner().Require<Rect>().SetSize({drawn, drawn});
+    host->Step();
+    picture = Picture();
+    EXPECT_EQ(Backend().Stats().bytesHeld - small, bytesFrom(side) - bytesFrom(80)) << drawn;
+    EXPECT_EQ(picture.At(100, 10), below) << drawn;
+    EXPECT_EQ(picture.At(100, 190), above) << drawn;
+  }
 }
 
 TEST_F(CanvasPictureTest, AFullAtlasPacksItsPicturesAnewFromItselfAndShowsThemAsBefore) {

@@ -1,5 +1,6 @@
 #include "platform/render/gl/gl_canvas_pass.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -25,22 +26,31 @@ constexpr Attribute kAttributes[] = {
     {2, GL_FLOAT, offsetof(CanvasVertex, reading)},  {4, GL_UNSIGNED_BYTE, offsetof(CanvasVertex, color)},
 };
 
-/// How many of a picture's largest levels no triangle of a batch samples: each level halves the texels
-/// that a pixel spans, and a level is left out while the next one still has one texel or more for each
-/// pixel along every edge.
+/// Texels a pixel at the least, as the driver reckons it to choose a level: the largest step of either
+/// texel coordinate for a step of one pixel across or up the triangle. Drivers reckon it this way or by
+/// the longer of the two steps, which is never less. 0 for a triangle with no area.
+float TexelsPerPixel(const CanvasVertex& a, const CanvasVertex& b, const CanvasVertex& c, Vec2 size) {
+  const glm::mat2 positions(b.position - a.position, c.position - a.position);
+  const float area = glm::determinant(positions);
+  if (std::abs(area) < 1e-6f) return 0;
+  const glm::mat2 texels((b.uv - a.uv) * size, (c.uv - a.uv) * size);
+  const glm::mat2 perPixel = texels * glm::inverse(positions);  // a column for each step of a pixel
+  return std::max({std::abs(perPixel[0].x), std::abs(perPixel[0].y), std::abs(perPixel[1].x),
+                   std::abs(perPixel[1].y)});
+}
+
+/// How many of a picture's largest levels no triangle of a batch samples. The canvas takes the nearest
+/// level, the one whose halvings come closest to a texel a pixel: the level at log2 of the texels a pixel,
+/// rounded. A level is left out while that is above it for every triangle, with a tenth of a level to
+/// spare for how the driver rounds.
 int LevelsNotSampled(std::span<const CanvasVertex> vertices, glm::ivec2 size) {
-  float densest = std::numeric_limits<float>::max();  // texels a pixel, the fewest along any edge
+  float fewest = std::numeric_limits<float>::max();
   for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
-    for (size_t edge = 0; edge < 3; ++edge) {
-      const CanvasVertex& from = vertices[i + edge];
-      const CanvasVertex& to = vertices[i + (edge + 1) % 3];
-      const float pixels = glm::length(to.position - from.position);
-      if (pixels <= 0) continue;
-      densest = std::min(densest, glm::length((to.uv - from.uv) * Vec2(size)) / pixels);
-    }
+    const float texels = TexelsPerPixel(vertices[i], vertices[i + 1], vertices[i + 2], Vec2(size));
+    if (texels > 0) fewest = std::min(fewest, texels);
   }
-  if (densest == std::numeric_limits<float>::max() || densest < 2) return 0;
-  return static_cast<int>(std::floor(std::log2(densest)));
+  if (fewest == std::numeric_limits<float>::max() || fewest < 1) return 0;
+  return std::max(0, static_cast<int>(std::floor(std::log2(fewest) + 0.4f)));
 }
 
 }  // namespace
