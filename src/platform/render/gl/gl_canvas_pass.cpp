@@ -35,8 +35,8 @@ float TexelsPerPixel(const CanvasVertex& a, const CanvasVertex& b, const CanvasV
   if (std::abs(area) < 1e-6f) return 0;
   const glm::mat2 texels((b.uv - a.uv) * size, (c.uv - a.uv) * size);
   const glm::mat2 perPixel = texels * glm::inverse(positions);  // a column for each step of a pixel
-  return std::max({std::abs(perPixel[0].x), std::abs(perPixel[0].y), std::abs(perPixel[1].x),
-                   std::abs(perPixel[1].y)});
+  return std::max(
+      {std::abs(perPixel[0].x), std::abs(perPixel[0].y), std::abs(perPixel[1].x), std::abs(perPixel[1].y)});
 }
 
 /// How many of a picture's largest levels no triangle of a batch samples. The canvas takes the nearest
