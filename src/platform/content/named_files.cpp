@@ -24,8 +24,9 @@ bool IsJsonFile(std::string_view path) { return path.ends_with(".json"); }
 
 }  // namespace
 
-std::vector<std::string> FilesNamedBy(std::string_view root) {
+NamedFiles FilesNamedBy(std::string_view root) {
   std::set<std::string, std::less<>> named;
+  bool awaits = false;
   std::vector<std::string> toRead{std::string(root)};
   const auto note = [&](const std::string& text) {
     const std::string_view file = std::string_view(text).substr(0, text.find('#'));
@@ -40,11 +41,13 @@ std::vector<std::string> FilesNamedBy(std::string_view root) {
     toRead.pop_back();
     try {
       ForEachString(Content::ReadJson(path), note);
+    } catch (const AwaitedFile&) {
+      awaits = true;  // what it names is found once it has arrived
     } catch (const ContentError&) {
-      // Not downloaded yet, or spoilt: what it names is found when it loads, or never.
+      // Spoilt: its load reports it.
     }
   }
-  return {named.begin(), named.end()};
+  return {{named.begin(), named.end()}, awaits};
 }
 
 }  // namespace tresses

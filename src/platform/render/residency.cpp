@@ -79,16 +79,20 @@ int KindNumber(std::string_view kind) {
   return static_cast<int>(kinds.size()) - 1;
 }
 
-/// Reads what the configs given since the last survey name. Not in the launch's frame, which no load before
-/// it made decode what content refers to, and whose picture should come at once.
+/// Reads what the configs given since the last survey name; one that a file still to arrive leaves short is
+/// read again at the next. Not in the launch's frame, which no load before it made decode what content refers
+/// to, and whose picture should come at once.
 void FindWhatKindsOwn(State& state) {
   if (state.round == 0) return;
-  for (const auto& [kind, config] : std::exchange(state.configsToRead, {})) {
-    if (!config.ends_with(".json") || !Content::Exists(config)) continue;
-    for (const std::string& file : FilesNamedBy(config)) {
+  std::erase_if(state.configsToRead, [&state](const std::pair<int, std::string>& toRead) {
+    const auto& [kind, config] = toRead;
+    if (!config.ends_with(".json") || !Content::Exists(config)) return true;
+    const NamedFiles named = FilesNamedBy(config);
+    for (const std::string& file : named.files) {
       if (file.find(".glb") != std::string::npos) state.owners[file].set(kind);
     }
-  }
+    return !named.awaits;
+  });
 }
 
 void AskWhatItOwns(State& state, int own) {

@@ -153,12 +153,20 @@ TEST_F(ContentTest, WhatAConfigNamesIsFoundThroughTheFilesItNamesOnceEachAndPast
   content.Write("tool.json", R"({"next": "late.json"})");
   Content::Get().Await("late.json", 2);
 
-  EXPECT_THAT(FilesNamedBy("stage.json"),
-              ElementsAre("hair.glb", "hair.glb#Lock0", "hair.json", "look.json", "side.json"))
+  const NamedFiles stage = FilesNamedBy("stage.json");
+  EXPECT_THAT(stage.files, ElementsAre("hair.glb", "hair.glb#Lock0", "hair.json", "look.json", "side.json"))
       << "a loop is read once, and names that are no files, or files not there, are left out";
-  EXPECT_THAT(FilesNamedBy("tool.json"), ElementsAre("late.json"))
+  EXPECT_FALSE(stage.awaits) << "a spoilt file is not one to wait for";
+  const NamedFiles tool = FilesNamedBy("tool.json");
+  EXPECT_THAT(tool.files, ElementsAre("late.json"))
       << "a file that has yet to arrive is named, and names nothing yet";
-  EXPECT_THAT(FilesNamedBy("gone.json"), ElementsAre());
+  EXPECT_TRUE(tool.awaits);
+  content.Write("late.glb", "glTF");
+  Content::Get().Arrive("late.json");
+  const NamedFiles arrived = FilesNamedBy("tool.json");
+  EXPECT_THAT(arrived.files, ElementsAre("late.glb#Node", "late.json"));
+  EXPECT_FALSE(arrived.awaits);
+  EXPECT_THAT(FilesNamedBy("gone.json").files, ElementsAre());
 }
 
 TEST(ContentAuditTest, ReportsEachFaultOnOneLineWithFileFieldAndReason) {

@@ -505,6 +505,29 @@ TEST_F(DrawingTest, AMeshThatAPeriodsConfigNamesIsDecodedForThatPeriodAloneThoug
   EXPECT_TRUE(owned.IsLetGo());
 }
 
+TEST_F(DrawingTest, APeriodsConfigThatArrivesAfterTheFirstSurveyOwnsWhatItNamesOnceItHasCome) {
+  content.Write("late_owned.glb", ProbeModel());
+  content.Write("periods/late.json", R"({"$type": "Stage", "look": "periods/late_look.json"})");
+  content.Write("periods/late_look.json", R"({"name": "Look", "components": {"MeshRenderer":
+      {"mesh": "late_owned.glb#Card"}}})");
+  StartEngine();
+  Content::Get().Await("periods/late_look.json", 4);
+  const std::string_view periods[] = {"periods/late.json"};
+  Residency::DeclarePeriods(periods);
+  const auto begin = [&](std::string_view own) {
+    Residency::BeginPeriod(own);
+    Residency::SurveyAtFrameEnd();
+    host->Step();
+  };
+  const Mesh& owned = *LoadAsset<Mesh>("late_owned.glb#Card");
+  begin("the launch's, in case this is the process's first survey, which reads no configs");
+  begin("a period that reads the configs, while the stage's look is still on its way");
+  EXPECT_FALSE(owned.IsLetGo()) << "no period's yet, as far as is known";
+  Content::Get().Arrive("periods/late_look.json");
+  begin("another period, after it came");
+  EXPECT_TRUE(owned.IsLetGo()) << "the late stage's";
+}
+
 TEST_F(DrawingTest, AMeshThatAKindsConfigNamesIsDecodedInThePeriodsThatExpectTheKindAlone) {
   content.Write("game_owned.glb", ProbeModel());
   content.Write("games/paths.json", R"({"$type": "Paths", "paths": ["games/path.json"]})");
