@@ -198,8 +198,8 @@ void BringBackPictures(State& state) {
 /// A mesh keeps its vertices, or decodes them again now, in the frame of the period's start, when an
 /// object of a loaded scene names it, or when one of the kinds that the period expects owns it or read it
 /// before. One that was never read and that no kind owns keeps them too: what content refers to is decoded
-/// at a scene's load, for play to find. The others let go of their
-/// vertices, as what they belong to is over or has not begun.
+/// at a scene's load, for play to find. The others let go of their vertices, as what they belong to is over
+/// or has not begun.
 void FollowWithMeshes(const State& state) {
   Mesh::Kinds expected;
   for (const int kind : state.period) expected.set(kind);
