@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <string_view>
 
 #include "flow/gameplay_states/gameplay_state.hpp"
 #include "platform/content/content_error.hpp"
