@@ -240,8 +240,8 @@ void Residency::Survey() {
     marker.MarkComponent(*component);
   marker.MarkProperties(ShaderGlobals::Get());
   state.scenes = Scenes::LoadedIndices();
-  // Before what was drawn with these scenes counts too: a mesh follows what the period makes.
   FindWhatKindsOwn(state);
+  // Before what was drawn with these scenes counts too: a mesh follows what the period makes.
   FollowWithMeshes(state);
   BringBackPictures(state);
   ++state.round;

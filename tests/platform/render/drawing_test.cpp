@@ -57,6 +57,13 @@ class DrawingTest : public PictureTest {
 
   SceneObject& AddProbe() { return Spawn(R"({"template": "probe.glb"})"); }
 
+  /// Begins a period that plays `games`, and ends the frame with its survey, as a stage's spawn does.
+  void BeginPeriodAndSurvey(std::string_view own, std::initializer_list<std::string_view> games = {}) {
+    Residency::BeginPeriod(own, std::span(games.begin(), games.size()));
+    Residency::SurveyAtFrameEnd();
+    host->Step();
+  }
+
   Color ColorAt(float x, float y) {
     return Picture().At(static_cast<int>(32 + 32 * x), static_cast<int>(32 + 32 * y));
   }
@@ -430,47 +437,41 @@ TEST_F(DrawingTest, WhatTheLoadedScenesDoNotUseGivesUpItsCopiesAndComesBackWithT
 
 TEST_F(DrawingTest, AMeshThatAPeriodReadComesBackForOneThatPlaysTheSameAndIsLetGoForOthers) {
   StartEngine();
-  const auto begin = [&](std::string_view own, std::string_view game) {
-    const std::string_view games[] = {game};
-    Residency::BeginPeriod(own, games);
-    Residency::SurveyAtFrameEnd();
-    host->Step();
-  };
   const Mesh& card = *LoadAsset<Mesh>("probe.glb#Card");
-  begin("first", "Cutting");
+  BeginPeriodAndSurvey("first", {"Cutting"});
   EXPECT_FALSE(card.IsLetGo()) << "what was never read may be what the period makes";
 
   Residency::Play("Cutting");
   const std::vector<Vec3> positions = card.Data().positions;
   Residency::Play("");
-  begin("second", "Braiding");
+  BeginPeriodAndSurvey("second", {"Braiding"});
   EXPECT_TRUE(card.IsLetGo());
   const uint64_t reloads = Mesh::Reloads();
-  begin("third", "Cutting");
+  BeginPeriodAndSurvey("third", {"Cutting"});
   EXPECT_FALSE(card.IsLetGo()) << "it came back in the frame of the period's start";
   EXPECT_EQ(Mesh::Reloads(), reloads + 1);
   EXPECT_EQ(card.Data().positions, positions);
 
   // Read between the games, it belongs to all that its period plays, and to that period when played again.
-  begin("fourth", "Colouring");
+  BeginPeriodAndSurvey("fourth", {"Colouring"});
   EXPECT_TRUE(card.IsLetGo());
   const std::string_view both[] = {"Accessory", "Styling"};
   Residency::BeginPeriod("fifth", both);
   card.Data();
   for (const std::string_view game : {"Styling", "Braiding", "Accessory"}) {
-    begin("sixth", game);
+    BeginPeriodAndSurvey("sixth", {game});
     EXPECT_EQ(card.IsLetGo(), game == "Braiding") << game;
   }
-  begin("fifth", "Braiding");
+  BeginPeriodAndSurvey("fifth", {"Braiding"});
   EXPECT_FALSE(card.IsLetGo());
 
   // What an object names stays, whatever the period plays.
   SceneObject& probe = AddProbe();
-  begin("seventh", "Braiding");
+  BeginPeriodAndSurvey("seventh", {"Braiding"});
   EXPECT_FALSE(card.IsLetGo());
   Destroy(probe);
   host->Step();
-  begin("eighth", "Colouring");
+  BeginPeriodAndSurvey("eighth", {"Colouring"});
   EXPECT_TRUE(card.IsLetGo()) << "it was only ever read as an object named it, or by other games";
 }
 
@@ -484,24 +485,19 @@ TEST_F(DrawingTest, AMeshThatAPeriodsConfigNamesIsDecodedForThatPeriodAloneThoug
   StartEngine();
   const std::string_view periods[] = {"periods/owner.json", "periods/other.json"};
   Residency::DeclarePeriods(periods);
-  const auto begin = [&](std::string_view own) {
-    Residency::BeginPeriod(own);
-    Residency::SurveyAtFrameEnd();
-    host->Step();
-  };
   // Both decoded, as a scene's load decodes all that content refers to, and neither read.
   const Mesh& owned = *LoadAsset<Mesh>("owned.glb#Card");
   const Mesh& shared = *LoadAsset<Mesh>("probe.glb#Card");
-  begin("the launch's, in case this is the process's first survey, which reads no configs");
+  BeginPeriodAndSurvey("the launch's, in case this is the process's first survey, which reads no configs");
   const uint64_t reloads = Mesh::Reloads();
 
-  begin("periods/other.json");
+  BeginPeriodAndSurvey("periods/other.json");
   EXPECT_TRUE(owned.IsLetGo()) << "another period's";
   EXPECT_FALSE(shared.IsLetGo()) << "no period's: play may make it anywhere";
-  begin("periods/owner.json");
+  BeginPeriodAndSurvey("periods/owner.json");
   EXPECT_FALSE(owned.IsLetGo()) << "it came back in the frame of its period's start";
   EXPECT_EQ(Mesh::Reloads(), reloads + 1);
-  begin("a period that no config owns");
+  BeginPeriodAndSurvey("a period that no config owns");
   EXPECT_TRUE(owned.IsLetGo());
 }
 
@@ -514,17 +510,12 @@ TEST_F(DrawingTest, APeriodsConfigThatArrivesAfterTheFirstSurveyOwnsWhatItNamesO
   Content::Get().Await("periods/late_look.json", 4);
   const std::string_view periods[] = {"periods/late.json"};
   Residency::DeclarePeriods(periods);
-  const auto begin = [&](std::string_view own) {
-    Residency::BeginPeriod(own);
-    Residency::SurveyAtFrameEnd();
-    host->Step();
-  };
   const Mesh& owned = *LoadAsset<Mesh>("late_owned.glb#Card");
-  begin("the launch's, in case this is the process's first survey, which reads no configs");
-  begin("a period that reads the configs, while the stage's look is still on its way");
+  BeginPeriodAndSurvey("the launch's, in case this is the process's first survey, which reads no configs");
+  BeginPeriodAndSurvey("a period that reads the configs, while the stage's look is still on its way");
   EXPECT_FALSE(owned.IsLetGo()) << "no period's yet, as far as is known";
   Content::Get().Arrive("periods/late_look.json");
-  begin("another period, after it came");
+  BeginPeriodAndSurvey("another period, after it came");
   EXPECT_TRUE(owned.IsLetGo()) << "the late stage's";
 }
 
@@ -535,23 +526,18 @@ TEST_F(DrawingTest, AMeshThatAKindsConfigNamesIsDecodedInThePeriodsThatExpectThe
       {"mesh": "game_owned.glb#Card"}}})");
   StartEngine();
   Residency::Own("Braiding", "games/paths.json");
-  const auto begin = [&](std::string_view own, std::string_view game) {
-    const std::string_view games[] = {game};
-    Residency::BeginPeriod(own, games);
-    Residency::SurveyAtFrameEnd();
-    host->Step();
-  };
   const Mesh& owned = *LoadAsset<Mesh>("game_owned.glb#Card");
-  begin("the launch's, in case this is the process's first survey, which reads no configs", "Braiding");
+  BeginPeriodAndSurvey("the launch's, in case this is the process's first survey, which reads no configs",
+                       {"Braiding"});
   const uint64_t reloads = Mesh::Reloads();
 
-  begin("a stage", "Cutting");
+  BeginPeriodAndSurvey("a stage", {"Cutting"});
   EXPECT_TRUE(owned.IsLetGo()) << "never read, but another game's";
-  begin("another stage", "Braiding");
+  BeginPeriodAndSurvey("another stage", {"Braiding"});
   EXPECT_FALSE(owned.IsLetGo()) << "it came back in the frame of the start of a period that plays its game";
   EXPECT_EQ(Mesh::Reloads(), reloads + 1);
   owned.Data();
-  begin("an interlude", "");
+  BeginPeriodAndSurvey("an interlude", {""});
   EXPECT_TRUE(owned.IsLetGo()) << "read under the stage and its game, neither of which the interlude expects";
 }
 
