@@ -6,8 +6,8 @@ set -euo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# field NAME REPORT: that number of the report
-field() { grep -oE "\"$1\":[0-9]+" <<<"$2" | cut -d: -f2; }
+# shellcheck source=report_field.sh
+source "$(dirname "$0")/report_field.sh"
 play() {
   mkdir -p "$work/$1/shots" "$work/$1/cache"
   MESA_SHADER_CACHE_DIR="$work/$1/cache" "$BOT" --stages "$1" --fps 60 --size 540x960 --shots "$work/$1/shots"

@@ -2,8 +2,8 @@
 # Over many stages the game holds no more objects, subscriptions or memory than over a few:
 #   flat_test.sh TRESSES_BOT FEW MANY
 set -euo pipefail
-# field NAME REPORT: that number of the report
-field() { grep -oE "\"$1\":[0-9]+" <<<"$2" | cut -d: -f2; }
+# shellcheck source=report_field.sh
+source "$(dirname "$0")/report_field.sh"
 short=$("$1" --stages "$2" --fps 20)
 long=$("$1" --stages "$3" --fps 20)
 for name in live_objects subscriptions; do
