@@ -5,6 +5,7 @@
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/content/content.hpp"
+#include "platform/core/memory.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/time.hpp"
 #include "platform/host/application.hpp"
@@ -82,7 +83,9 @@ struct Engine::Systems {
 };
 
 Engine::Engine(const EngineOptions& options, IDevice& device)
-    : _systems(std::make_unique<Systems>(options, device)) {}
+    : _systems(std::make_unique<Systems>(options, device)) {
+  ReturnLargeBlocksWhenFreed();
+}
 
 Engine::~Engine() = default;
 

@@ -12,4 +12,12 @@ void ReturnFreedMemory() {
 #endif
 }
 
+void ReturnLargeBlocksWhenFreed() {
+#if defined(__GLIBC__)
+  // The allocator's own first bar, in bytes; setting it keeps it there.
+  constexpr int kLargeBlock = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 }  // namespace tresses
