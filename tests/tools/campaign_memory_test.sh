@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Drawn at the look's size, twenty-one stages hold at most 40 MB more than the first one, each on a new machine's
+# Drawn on a screen of SIZE, twenty-one stages hold at most 40 MB more than the first one, each on a new machine's
 # empty shader cache, and what was let go between them never comes back in a frame of play:
-#   campaign_memory_test.sh TRESSES_BOT
+#   campaign_memory_test.sh TRESSES_BOT SIZE SEED
 set -euo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -10,9 +10,10 @@ trap 'rm -rf "$work"' EXIT
 source "$(dirname "$0")/report_field.sh"
 play() {
   mkdir -p "$work/$1/shots" "$work/$1/cache"
-  MESA_SHADER_CACHE_DIR="$work/$1/cache" "$BOT" --stages "$1" --fps 60 --size 540x960 --shots "$work/$1/shots"
+  MESA_SHADER_CACHE_DIR="$work/$1/cache" "$BOT" --stages "$1" --fps 60 --size "$SIZE" --seed "$SEED" \
+    --shots "$work/$1/shots"
 }
-BOT=$1
+BOT=$1 SIZE=$2 SEED=$3
 first=$(play 1)
 all=$(play 21)
 grown=$(($(field resident_mb "$all") - $(field resident_mb "$first")))

@@ -9,6 +9,9 @@ namespace tresses {
 
 /// The period of play of the interlude, which owns what the salons place.
 inline constexpr std::string_view kInterludeKind = "interlude";
+/// The interlude's windows, whose pictures that no other content shows, such as the salons' map, wait
+/// through the stages.
+inline constexpr std::string_view kInterludeWindows = "templates/windows/idle.json";
 
 /// The interlude between two stages, in which the game leaves the chair for the player's salons.
 class IIdleService : public Service {

@@ -8,6 +8,7 @@
 #include "idle/salons/i_idle_salon_spawn_service.hpp"
 #include "idle/saves/idle_prefs_strings.hpp"
 #include "platform/content/id.hpp"
+#include "platform/render/residency.hpp"
 #include "platform/store/store.hpp"
 #include "services/windows/ui_service.hpp"
 #include "services/windows/window.hpp"
@@ -99,6 +100,7 @@ REGISTER_TYPE(IdleConfig);
 
 void IdleInstaller::InstallBindings(Container& container) {
   container.BindInstance(*config);
+  Residency::Own(kInterludeKind, kInterludeWindows);
   container.Bind<IIdleService, IdleService>(ECreation::NonLazy);
 }
 

@@ -1,7 +1,5 @@
 #include "platform/content/named_files.hpp"
 
-#include <set>
-
 #include "platform/content/content.hpp"
 #include "platform/content/content_error.hpp"
 #include "platform/content/json.hpp"
@@ -24,7 +22,7 @@ bool IsJsonFile(std::string_view path) { return path.ends_with(".json"); }
 
 }  // namespace
 
-NamedFiles FilesNamedBy(std::string_view root) {
+NamedFiles FilesNamedBy(std::string_view root, const std::set<std::string, std::less<>>& unread) {
   std::set<std::string, std::less<>> named;
   bool awaits = false;
   std::vector<std::string> toRead{std::string(root)};
@@ -34,7 +32,7 @@ NamedFiles FilesNamedBy(std::string_view root) {
     if (file.find('.') == std::string_view::npos || file == root || named.contains(text)) return;
     if (!Content::Exists(file)) return;
     named.insert(text);
-    if (file.size() == text.size() && IsJsonFile(file)) toRead.push_back(text);
+    if (file.size() == text.size() && IsJsonFile(file) && !unread.contains(file)) toRead.push_back(text);
   };
   while (!toRead.empty()) {
     const std::string path = std::move(toRead.back());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,7 @@ struct NamedFiles {
 /// What the JSON file at `root` names, such as a config's configs and templates. A name that points into a
 /// file, as "models/file.glb#Node" does, is given as it stands. `root` itself is left out, and each name
 /// comes once, sorted. A JSON file that cannot be read yet, or at all, names nothing here: its load reports
-/// it.
-NamedFiles FilesNamedBy(std::string_view root);
+/// it. The JSON files in `unread` are named but not read, so that what only they name is left out.
+NamedFiles FilesNamedBy(std::string_view root, const std::set<std::string, std::less<>>& unread = {});
 
 }  // namespace tresses

@@ -11,12 +11,14 @@
 #include "platform/content/named_files.hpp"
 #include "platform/content/registry.hpp"
 #include "platform/core/log.hpp"
+#include "platform/project.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/render/model/model.hpp"
 #include "platform/render/properties.hpp"
 #include "platform/render/texture.hpp"
 #include "platform/scene/scenes.hpp"
+#include "platform/ui/element.hpp"
 
 namespace tresses {
 namespace {
@@ -40,6 +42,7 @@ struct State {
   std::map<Key, const Texture*> wanted;
   /// Pictures that read their files at a survey; they put their pixels away again if unused at the next.
   std::map<Key, const Texture*> broughtBack;
+  std::vector<Residency::Copies*> copies;
 
   /// Each kind of period or of play, numbered for the meshes' `Kinds` by its place. Room for all is kept, so
   /// that a new kind allocates nothing unless its name is long.
@@ -60,6 +63,14 @@ struct State {
   /// config, or a config given to a kind.
   std::map<std::string, Mesh::Kinds, std::less<>> owners;
   Mesh::Kinds ownAsked;  ///< the kinds whose own name has been asked for as a config
+  /// The pictures, "pictures/file.png", that the kinds' configs name, each with those kinds; and the configs
+  /// read for them.
+  std::map<std::string, Mesh::Kinds, std::less<>> picturesNamed;
+  std::set<std::string, std::less<>> kindsConfigs;
+  /// Those that no other content names: what shows one of them, such as the interlude's map, opens only in a
+  /// period that expects one of its kinds. Found again after a kind's config is read.
+  std::map<std::string, Mesh::Kinds, std::less<>> picturesOfKinds;
+  bool picturesToSort = false;
   /// Read at the next survey after the launch's, each with the kind that owns what it names.
   std::vector<std::pair<int, std::string>> configsToRead;
 };
@@ -79,6 +90,19 @@ int KindNumber(std::string_view kind) {
   return static_cast<int>(kinds.size()) - 1;
 }
 
+/// Finds which pictures that kinds' configs name no other content names, from the project's root with those
+/// configs left unread; again at the next survey while a file on the way leaves that short.
+void SortPicturesOfKinds(State& state) {
+  const NamedFiles elsewhere = FilesNamedBy(ProjectConfig::kPath, state.kindsConfigs);
+  state.picturesToSort = elsewhere.awaits;
+  if (elsewhere.awaits) return;
+  state.picturesOfKinds.clear();
+  for (const auto& [picture, kinds] : state.picturesNamed) {
+    if (!std::binary_search(elsewhere.files.begin(), elsewhere.files.end(), picture))
+      state.picturesOfKinds.emplace(picture, kinds);
+  }
+}
+
 /// Reads what the configs given since the last survey name; one that a file still to arrive leaves short is
 /// read again at the next. Not in the launch's frame, which no load before it made decode what content refers
 /// to, and whose picture should come at once.
@@ -90,15 +114,33 @@ void FindWhatKindsOwn(State& state) {
     const NamedFiles named = FilesNamedBy(config);
     for (const std::string& file : named.files) {
       if (file.find(".glb") != std::string::npos) state.owners[file].set(kind);
+      if (file.ends_with(".png")) state.picturesNamed[file].set(kind);
     }
+    state.kindsConfigs.insert(config);
+    state.picturesToSort = true;
     return !named.awaits;
   });
+  if (state.picturesToSort) SortPicturesOfKinds(state);
 }
 
 void AskWhatItOwns(State& state, int own) {
   if (state.ownAsked.test(own)) return;
   state.ownAsked.set(own);
   state.configsToRead.emplace_back(own, state.kinds[own]);
+}
+
+/// The kinds of the period under way and of what it plays.
+Mesh::Kinds Expected(const State& state) {
+  Mesh::Kinds expected;
+  for (const int kind : state.period) expected.set(kind);
+  return expected;
+}
+
+/// Whether a picture is one that kinds alone name, none of which the period expects: what shows it, such as a
+/// closed window of the interlude's in a stage, opens in a period that expects one.
+bool WaitsForItsKinds(const State& state, const Texture& texture) {
+  const auto found = state.picturesOfKinds.find(texture.File());
+  return found != state.picturesOfKinds.end() && (found->second & Expected(state)).none();
 }
 
 /// The periods that own a mesh "models/file.glb#Node", by its own name or by its model's.
@@ -112,11 +154,15 @@ Mesh::Kinds OwnersOf(const State& state, std::string_view file) {
 
 class Marker {
  public:
-  void MarkComponent(const Object& component) {
+  explicit Marker(const State& state) : _state(state) {}
+
+  void MarkComponent(const Component& component) {
     const Type* type = TypeOf(component);
     if (!type) return;
+    _hidden = !IsShown(component.Owner());
     void* instance = const_cast<void*>(dynamic_cast<const void*>(&component));
     for (const Type::Field& field : type->fields) MarkField(*field.valueType, field.address(instance));
+    _hidden = false;
   }
 
   void MarkProperties(const PropertyBlock& block) {
@@ -163,6 +209,9 @@ class Marker {
   void Mark(const Asset<T>& asset) {
     const Object* loaded = asset ? asset.Slot()->Loaded() : nullptr;
     if (!loaded) return;
+    if constexpr (std::is_same_v<T, Texture>) {
+      if (_hidden && WaitsForItsKinds(_state, static_cast<const Texture&>(*loaded))) return;
+    }
     Current().inUse.insert(KeyOf(*loaded));
     if constexpr (std::is_same_v<T, Texture>) {
       if (static_cast<const Texture*>(loaded)->IsLetGo())
@@ -170,7 +219,20 @@ class Marker {
     }
   }
 
+  /// Active, and under no canvas group that is faded out, as a closed window is.
+  bool IsShown(const SceneObject& object) {
+    if (const auto found = _shown.find(&object); found != _shown.end()) return found->second;
+    const CanvasGroup* group = object.Get<CanvasGroup>();
+    const SceneObject* parent = object.Parent();
+    const bool shown = object.IsActive() && !(group && group->alpha <= 0) && (!parent || IsShown(*parent));
+    _shown.emplace(&object, shown);
+    return shown;
+  }
+
+  const State& _state;
+  bool _hidden = false;  ///< whether the component being marked is hidden
   std::unordered_map<std::type_index, const Type*> _types;
+  std::unordered_map<const SceneObject*, bool> _shown;
 };
 
 /// Pictures in use that the GPU let go of read their files now, in the frame of the scenes' load, and those
@@ -180,17 +242,22 @@ void BringBackPictures(State& state) {
   std::map<Key, const Object*>& drawn = state.drawn[state.scenes];
   std::erase_if(drawn, [](const auto& entry) { return !IsAlive(entry.first); });
   for (const auto& [key, asset] : drawn) {
+    const auto* texture = dynamic_cast<const Texture*>(asset);
+    if (texture && WaitsForItsKinds(state, *texture)) continue;
     state.inUse.insert(key);
-    if (const auto* texture = dynamic_cast<const Texture*>(asset); texture && texture->IsLetGo())
-      wanted.emplace(key, texture);
+    if (texture && texture->IsLetGo()) wanted.emplace(key, texture);
   }
   for (const auto& [key, texture] : state.broughtBack) {
     if (IsAlive(key) && !state.inUse.contains(key)) texture->LetGo();
   }
+  for (Residency::Copies* copies : state.copies) copies->LetGoOfUnused();
   // A file that cannot be read now is reported, and read again when the picture is drawn.
   for (const auto& entry : wanted) {
     const Texture* texture = entry.second;
-    Guarded("a picture that comes back", [texture] { texture->Pixels(); });
+    Guarded("a picture that comes back", [&state, texture] {
+      texture->Pixels();
+      for (Residency::Copies* copies : state.copies) copies->CopyBack(*texture);
+    });
   }
   state.broughtBack = std::move(wanted);
 }
@@ -201,8 +268,7 @@ void BringBackPictures(State& state) {
 /// at a scene's load, for play to find. The others let go of their vertices, as what they belong to is over
 /// or has not begun.
 void FollowWithMeshes(const State& state) {
-  Mesh::Kinds expected;
-  for (const int kind : state.period) expected.set(kind);
+  const Mesh::Kinds expected = Expected(state);
   const Model::KeepingFiles keepingFiles;
   Mesh::ForEachFromFile([&](const Mesh& mesh) {
     const bool named = state.inUse.contains(KeyOf(mesh));
@@ -235,12 +301,12 @@ void Residency::Survey() {
   state.asked = false;
   state.inUse.clear();
   state.wanted.clear();
-  Marker marker;
+  FindWhatKindsOwn(state);
+  Marker marker(state);
   for (const Ref<Component>& component : Scenes::FindAll<Component>(EInclude::InactiveToo))
     marker.MarkComponent(*component);
   marker.MarkProperties(ShaderGlobals::Get());
   state.scenes = Scenes::LoadedIndices();
-  FindWhatKindsOwn(state);
   // Before what was drawn with these scenes counts too: a mesh follows what the period makes.
   FollowWithMeshes(state);
   BringBackPictures(state);
@@ -279,6 +345,10 @@ void Residency::Play(std::string_view kind) {
 uint64_t Residency::Round() { return Current().round; }
 
 bool Residency::IsInUse(const Object& asset) { return Current().inUse.contains(KeyOf(asset)); }
+
+void Residency::Tell(Copies& copies) { Current().copies.push_back(&copies); }
+
+void Residency::Forget(Copies& copies) { std::erase(Current().copies, &copies); }
 
 void Residency::NoteDrawn(const Object& asset) {
   State& state = Current();

@@ -8,6 +8,8 @@
 
 namespace tresses {
 
+class Texture;
+
 /// Which pictures and meshes from files the loaded scenes use. A survey is taken at the end of each frame
 /// that loads or unloads a scene, once what went with the scene is gone, and of each that begins a stage.
 /// What is not in use then gives up its copy on the GPU, and a picture its pixels, until it is drawn again;
@@ -17,9 +19,28 @@ namespace tresses {
 /// In use is what the objects of the loaded scenes name, and what was drawn before while the same scenes
 /// were loaded: objects that play makes from templates, such as a mini-game's markers, are not there at the
 /// survey, but they come again with the scenes that made them. A picture in use that was let go reads its
-/// file at the survey, so that no frame of play has to.
+/// file at the survey, so that no frame of play has to. A picture that only kinds' configs name (`Own`) and
+/// that only hidden objects show, as a closed window of the interlude's does in a stage, is not in use in
+/// periods that expect none of those kinds.
 class Residency {
  public:
+  /// What holds copies of pictures and meshes from files, such as the GPU's drawer. A survey tells it once
+  /// the scenes' use is known, in the frame of the load: it lets go of its copies of what is not in use
+  /// first, and then copies each picture that comes back as soon as that has read its file, so that the
+  /// pixels of several, or of the scenes before, wait nowhere at once.
+  class Copies {
+   public:
+    virtual void LetGoOfUnused() = 0;
+    /// `texture` has its pixels; it may put them away once copied.
+    virtual void CopyBack(const Texture& texture) = 0;
+
+   protected:
+    ~Copies() = default;
+  };
+  /// Told from now on, until it is forgotten, as it must be before it ends.
+  static void Tell(Copies& copies);
+  static void Forget(Copies& copies);
+
   /// Marks what the objects of all loaded scenes use, whether active or not: the pictures and meshes that
   /// their fields name, and those of the materials that they name; and what was drawn with these scenes.
   static void Survey();

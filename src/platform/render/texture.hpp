@@ -39,6 +39,12 @@ class Texture : public Config {
 
   /// Whether its pixels came from a file that can give them again.
   bool IsFromFile() const { return !_file.empty(); }
+  /// "pictures/file.png" for pixels from a file; empty for those made in play or edited.
+  const std::string& File() const { return _file; }
+  /// How many of its largest levels its latest copy on the GPU left out, as no draw sampled them: a copy made
+  /// again before a draw, as at a load, leaves them out too.
+  int LevelsLeftOut() const { return _levelsLeftOut; }
+  void NoteLevelsLeftOut(int levels) const { _levelsLeftOut = levels; }
   /// Frees a file's pixels once a copy of them is held elsewhere, on the GPU or in an atlas. Size and format
   /// stay. Pixels made in play are kept.
   void PutAwayPixels() const;
@@ -60,6 +66,7 @@ class Texture : public Config {
   std::string _file;  ///< empty unless the pixels can be read again from it
   uint32_t _version = 1;
   mutable bool _letGo = false;
+  mutable int _levelsLeftOut = 0;
 };
 DECLARE_CODEC(Asset<Texture>);
 

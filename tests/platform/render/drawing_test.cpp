@@ -5,6 +5,7 @@
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/residency.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "platform/ui/element.hpp"
 #include "probe_model.hpp"
 #include "support/allocation_counter.hpp"
 #include "support/picture_test.hpp"
@@ -539,6 +540,55 @@ TEST_F(DrawingTest, AMeshThatAKindsConfigNamesIsDecodedInThePeriodsThatExpectThe
   owned.Data();
   BeginPeriodAndSurvey("an interlude", {""});
   EXPECT_TRUE(owned.IsLetGo()) << "read under the stage and its game, neither of which the interlude expects";
+}
+
+TEST_F(DrawingTest, APictureThatOnlyAKindsClosedWindowShowsWaitsOutsideItsPeriodsAndComesBackToTheGpu) {
+  // Too large for the interface's atlas, so each has a copy of its own; drawn at a twentieth of its side, it
+  // leaves out its four largest levels.
+  Image red({640, 640});
+  for (size_t i = 0; i < red.bytes.size(); i += 4) red.bytes[i] = red.bytes[i + 3] = 255;
+  for (const char* file : {"games/map.png", "games/shared.png"}) content.Write(file, red.ToPng());
+  content.Write("games/windows.json", R"({"name": "Windows", "components": {"CanvasGroup": {}}, "children": [
+      {"components": {"Rect": {"size": [32, 32]}, "CanvasImage": {"picture": "games/map.png"}}},
+      {"components": {"Rect": {"size": [32, 32]}, "CanvasImage": {"picture": "games/shared.png"}}}]})");
+  // The scene names the second picture as well, so that it is no kind's alone.
+  content.Write("a.json",
+                R"({"objects": [{"name": "Canvas", "components": {"Canvas": {"referenceSize": [64, 64]}},
+      "children": [
+      {"template": "games/windows.json"},
+      {"components": {"Rect": {"size": [0, 0]}, "CanvasImage": {"picture": "games/shared.png"}}}]}]})");
+  Patch("project.json", R"({"scenes": [{"name": "A", "file": "a.json"}]})");
+  StartEngine();
+  Residency::Own("interlude", "games/windows.json");
+  Scenes::Load("A");
+  host->Step();
+  camera = AddCamera();
+  BeginPeriodAndSurvey("interlude");  // in case this is the process's first survey, which reads no configs
+  BeginPeriodAndSurvey("interlude");
+  const Image open = Picture();
+  const RenderStats held = Backend().Stats();
+  const Texture& map = *LoadAsset<Texture>("games/map.png");
+  const Texture& shared = *LoadAsset<Texture>("games/shared.png");
+
+  At("Canvas/Windows").Require<CanvasGroup>().alpha = 0;
+  BeginPeriodAndSurvey("a stage", {"Cutting"});
+  Picture();
+  EXPECT_TRUE(map.IsLetGo()) << "its window cannot open before the interlude comes again";
+  EXPECT_FALSE(shared.IsLetGo());
+  EXPECT_EQ(Backend().Stats().texturesHeld, held.texturesHeld - 1);
+
+  const uint64_t reloads = Texture::Reloads();
+  BeginPeriodAndSurvey("interlude");
+  EXPECT_EQ(Texture::Reloads(), reloads + 1) << "read in the frame of the interlude's start";
+  Picture();
+  EXPECT_EQ(Backend().Stats().bytesHeld, held.bytesHeld) << "on the GPU again at the levels it was drawn at";
+  At("Canvas/Windows").Require<CanvasGroup>().alpha = 1;
+  EXPECT_TRUE(Picture().bytes == open.bytes);
+  EXPECT_EQ(Texture::Reloads(), reloads + 1) << "its pixels were put away once copied, and not needed again";
+
+  // Shown, it stays in any period.
+  BeginPeriodAndSurvey("a stage", {"Cutting"});
+  EXPECT_FALSE(map.IsLetGo());
 }
 
 TEST_F(DrawingTest, AFrameAllocatesNothing) {

@@ -35,7 +35,8 @@ bool IsMirrored(const Geometry& geometry) {
 
 }  // namespace
 
-GlPainter::GlPainter() : _round(Residency::Round()) {
+GlPainter::GlPainter() {
+  Residency::Tell(*this);
   _white.Edit().bytes.assign(4, 255);
   for (const EWrap wrap : {EWrap::Clamp, EWrap::Repeat}) {
     for (const bool mipmaps : {false, true}) {
@@ -49,24 +50,29 @@ GlPainter::GlPainter() : _round(Residency::Round()) {
   glDisable(GL_DITHER);
 }
 
+GlPainter::~GlPainter() { Residency::Forget(*this); }
+
 void GlPainter::BeginFrame() {
   _meshes.DropOrphans();
   _textures.DropOrphans();
   _programs.DropOrphans();
-  if (_round != Residency::Round()) {
-    _round = Residency::Round();
-    // What code made goes with its object; what files gave comes back from its asset when drawn again.
-    _textures.DropUnless<Texture>([](const Texture& texture) {
-      if (!texture.IsFromFile() || Residency::IsInUse(texture)) return true;
-      texture.LetGo();
-      return false;
-    });
-    _meshes.DropUnless<Mesh>([](const Mesh& mesh) { return !mesh.IsFromFile() || Residency::IsInUse(mesh); });
-    // What the survey and these drops freed goes back to the system, rather than staying resident.
-    ReturnFreedMemory();
-  }
   _state.reset();
   _stats = {};
+}
+
+void GlPainter::LetGoOfUnused() {
+  _textures.DropUnless<Texture>([](const Texture& texture) {
+    if (!texture.IsFromFile() || Residency::IsInUse(texture)) return true;
+    texture.LetGo();
+    return false;
+  });
+  _meshes.DropUnless<Mesh>([](const Mesh& mesh) { return !mesh.IsFromFile() || Residency::IsInUse(mesh); });
+  // What the survey and these drops freed goes back to the system, rather than staying resident.
+  ReturnFreedMemory();
+}
+
+void GlPainter::CopyBack(const Texture& texture) {
+  _textures.Of(texture).Bind(texture, texture.LevelsLeftOut());
 }
 
 void GlPainter::Clear(Color color) {

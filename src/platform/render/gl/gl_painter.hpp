@@ -8,6 +8,7 @@
 #include "platform/render/gl/gl_texture.hpp"
 #include "platform/render/gl/render_stats.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/render/residency.hpp"
 
 namespace tresses {
 
@@ -22,9 +23,12 @@ struct GlView {
 
 /// Draws meshes with materials into the bound framebuffer, and keeps the GPU's copies of all that takes.
 /// Every pass draws through it, which is what lets it skip state that is already set.
-class GlPainter {
+class GlPainter final : public Residency::Copies {
  public:
   GlPainter();
+  ~GlPainter();
+  GlPainter(const GlPainter&) = delete;
+  GlPainter& operator=(const GlPainter&) = delete;
 
   /// Drops the copies of what no longer exists, and starts the counts anew.
   void BeginFrame();
@@ -43,6 +47,12 @@ class GlPainter {
   GlTexture& Bind(const Texture& texture, int coarsest = 0);
 
   RenderStats Stats() const;
+
+  /// What files gave and that no loaded scene uses comes back from its asset when drawn again; what code
+  /// made goes with its object.
+  void LetGoOfUnused() override;
+  /// At the levels of its earlier draws.
+  void CopyBack(const Texture& texture) override;
 
  private:
   struct Variant {
@@ -63,7 +73,6 @@ class GlPainter {
   Texture _white{Image({1, 1})};
   std::optional<RenderState> _state;
   RenderStats _stats;
-  uint64_t _round;  ///< of the survey of what is in use that it has seen
 };
 
 }  // namespace tresses

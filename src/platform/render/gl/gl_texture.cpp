@@ -58,6 +58,7 @@ void GlTexture::Bind(const Texture& texture, int coarsest) {
   _format = format;
   _version = texture.Version();
   _leftOut = leftOut;
+  texture.NoteLevelsLeftOut(leftOut);
   const size_t level = static_cast<size_t>(uploaded.x) * uploaded.y * (format == EPixelFormat::R8 ? 1 : 4);
   // The smaller copies add a third.
   _bytes = texture.mipmaps ? level * 4 / 3 : level;
