@@ -15,8 +15,12 @@ play() {
     --shots "$work/$1/shots"
 }
 BOT=$1 SIZE=$2 SEED=$3 GPU_MB=$4
-first=$(play 1)
-all=$(play 21)
+# Side by side, each in a process of its own.
+play 1 >"$work/first" &
+one=$!
+play 21 >"$work/all"
+wait "$one"
+first=$(<"$work/first") all=$(<"$work/all")
 grown=$(($(field resident_mb "$all") - $(field resident_mb "$first")))
 echo "resident memory grew by $grown MB: $(field resident_mb "$first") MB after one stage, $(field resident_mb "$all") after 21"
 ((grown <= 40)) || { echo "memory grew past the first stage's by more than 40 MB" >&2; exit 1; }
