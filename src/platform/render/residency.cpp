@@ -63,16 +63,22 @@ struct State {
   /// config, or a config given to a kind.
   std::map<std::string, Mesh::Kinds, std::less<>> owners;
   Mesh::Kinds ownAsked;  ///< the kinds whose own name has been asked for as a config
-  /// The pictures, "pictures/file.png", that the kinds' configs name, each with those kinds; and the configs
-  /// read for them.
+  /// The pictures, "pictures/file.png", that the configs given to kinds name, each with those kinds; and
+  /// those configs. Not a period's own: code picks some pictures by a path that it makes for the stage, such
+  /// as a look on the customer, which another stage's config may name too.
   std::map<std::string, Mesh::Kinds, std::less<>> picturesNamed;
   std::set<std::string, std::less<>> kindsConfigs;
   /// Those that no other content names: what shows one of them, such as the interlude's map, opens only in a
   /// period that expects one of its kinds. Found again after a kind's config is read.
   std::map<std::string, Mesh::Kinds, std::less<>> picturesOfKinds;
   bool picturesToSort = false;
+  struct ConfigToRead {
+    int kind;
+    std::string config;
+    bool givenToKind;  ///< by `Own`, rather than a period's own
+  };
   /// Read at the next survey after the launch's, each with the kind that owns what it names.
-  std::vector<std::pair<int, std::string>> configsToRead;
+  std::vector<ConfigToRead> configsToRead;
 };
 
 State& Current() {
@@ -108,16 +114,18 @@ void SortPicturesOfKinds(State& state) {
 /// to, and whose picture should come at once.
 void FindWhatKindsOwn(State& state) {
   if (state.round == 0) return;
-  std::erase_if(state.configsToRead, [&state](const std::pair<int, std::string>& toRead) {
-    const auto& [kind, config] = toRead;
+  std::erase_if(state.configsToRead, [&state](const State::ConfigToRead& toRead) {
+    const auto& [kind, config, givenToKind] = toRead;
     if (!config.ends_with(".json") || !Content::Exists(config)) return true;
     const NamedFiles named = FilesNamedBy(config);
     for (const std::string& file : named.files) {
       if (file.find(".glb") != std::string::npos) state.owners[file].set(kind);
-      if (file.ends_with(".png")) state.picturesNamed[file].set(kind);
+      if (givenToKind && file.ends_with(".png")) state.picturesNamed[file].set(kind);
     }
-    state.kindsConfigs.insert(config);
-    state.picturesToSort = true;
+    if (givenToKind) {
+      state.kindsConfigs.insert(config);
+      state.picturesToSort = true;
+    }
     return !named.awaits;
   });
   if (state.picturesToSort) SortPicturesOfKinds(state);
@@ -126,7 +134,7 @@ void FindWhatKindsOwn(State& state) {
 void AskWhatItOwns(State& state, int own) {
   if (state.ownAsked.test(own)) return;
   state.ownAsked.set(own);
-  state.configsToRead.emplace_back(own, state.kinds[own]);
+  state.configsToRead.push_back({own, state.kinds[own], false});
 }
 
 /// The kinds of the period under way and of what it plays.
@@ -329,7 +337,7 @@ void Residency::DeclarePeriods(std::span<const std::string_view> owns) {
 
 void Residency::Own(std::string_view kind, std::string_view config) {
   State& state = Current();
-  state.configsToRead.emplace_back(KindNumber(kind), config);
+  state.configsToRead.push_back({KindNumber(kind), std::string(config), true});
 }
 
 void Residency::SurveyAtFrameEnd() { Current().asked = true; }
