@@ -144,11 +144,11 @@ Mesh::Kinds Expected(const State& state) {
   return expected;
 }
 
-/// Whether a picture is one that kinds alone name, none of which the period expects: what shows it, such as a
-/// closed window of the interlude's in a stage, opens in a period that expects one.
-bool WaitsForItsKinds(const State& state, const Texture& texture) {
+/// Whether a picture is one that kinds alone name, none of which the period expects (`Expected`): what shows
+/// it, such as a closed window of the interlude's in a stage, opens in a period that expects one.
+bool WaitsForItsKinds(const State& state, Mesh::Kinds expected, const Texture& texture) {
   const auto found = state.picturesOfKinds.find(texture.File());
-  return found != state.picturesOfKinds.end() && (found->second & Expected(state)).none();
+  return found != state.picturesOfKinds.end() && (found->second & expected).none();
 }
 
 /// The periods that own a mesh "models/file.glb#Node", by its own name or by its model's.
@@ -162,7 +162,7 @@ Mesh::Kinds OwnersOf(const State& state, std::string_view file) {
 
 class Marker {
  public:
-  explicit Marker(const State& state) : _state(state) {}
+  explicit Marker(const State& state) : _state(state), _expected(Expected(state)) {}
 
   void MarkComponent(const Component& component) {
     const Type* type = TypeOf(component);
@@ -218,7 +218,7 @@ class Marker {
     const Object* loaded = asset ? asset.Slot()->Loaded() : nullptr;
     if (!loaded) return;
     if constexpr (std::is_same_v<T, Texture>) {
-      if (_hidden && WaitsForItsKinds(_state, static_cast<const Texture&>(*loaded))) return;
+      if (_hidden && WaitsForItsKinds(_state, _expected, static_cast<const Texture&>(*loaded))) return;
     }
     Current().inUse.insert(KeyOf(*loaded));
     if constexpr (std::is_same_v<T, Texture>) {
@@ -238,6 +238,7 @@ class Marker {
   }
 
   const State& _state;
+  const Mesh::Kinds _expected;
   bool _hidden = false;  ///< whether the component being marked is hidden
   std::unordered_map<std::type_index, const Type*> _types;
   std::unordered_map<const SceneObject*, bool> _shown;
@@ -249,9 +250,10 @@ void BringBackPictures(State& state) {
   std::map<Key, const Texture*> wanted = std::exchange(state.wanted, {});
   std::map<Key, const Object*>& drawn = state.drawn[state.scenes];
   std::erase_if(drawn, [](const auto& entry) { return !IsAlive(entry.first); });
+  const Mesh::Kinds expected = Expected(state);
   for (const auto& [key, asset] : drawn) {
     const auto* texture = dynamic_cast<const Texture*>(asset);
-    if (texture && WaitsForItsKinds(state, *texture)) continue;
+    if (texture && WaitsForItsKinds(state, expected, *texture)) continue;
     state.inUse.insert(key);
     if (texture && texture->IsLetGo()) wanted.emplace(key, texture);
   }
