@@ -58,6 +58,15 @@ class DrawingTest : public PictureTest {
 
   SceneObject& AddProbe() { return Spawn(R"({"template": "probe.glb"})"); }
 
+  /// A model of its own, whose card the template at `look` shows, for a config to name: what kinds own is
+  /// remembered over the process.
+  void WriteLookOfACard(std::string_view model, std::string_view look) {
+    content.Write(model, ProbeModel());
+    content.Write(
+        look,
+        fmt::format(R"({{"name": "Look", "components": {{"MeshRenderer": {{"mesh": "{}#Card"}}}}}})", model));
+  }
+
   /// Begins a period that plays `games`, and ends the frame with its survey, as a stage's spawn does.
   void BeginPeriodAndSurvey(std::string_view own, std::initializer_list<std::string_view> games = {}) {
     Residency::BeginPeriod(own, std::span(games.begin(), games.size()));
@@ -477,11 +486,8 @@ TEST_F(DrawingTest, AMeshThatAPeriodReadComesBackForOneThatPlaysTheSameAndIsLetG
 }
 
 TEST_F(DrawingTest, AMeshThatAPeriodsConfigNamesIsDecodedForThatPeriodAloneThoughNeverRead) {
-  // A model of its own: what periods own is remembered over the process.
-  content.Write("owned.glb", ProbeModel());
+  WriteLookOfACard("owned.glb", "periods/look.json");
   content.Write("periods/owner.json", R"({"$type": "Stage", "look": "periods/look.json"})");
-  content.Write("periods/look.json", R"({"name": "Look", "components": {"MeshRenderer":
-      {"mesh": "owned.glb#Card"}}})");
   content.Write("periods/other.json", R"({"$type": "Stage"})");
   StartEngine();
   const std::string_view periods[] = {"periods/owner.json", "periods/other.json"};
@@ -503,10 +509,8 @@ TEST_F(DrawingTest, AMeshThatAPeriodsConfigNamesIsDecodedForThatPeriodAloneThoug
 }
 
 TEST_F(DrawingTest, APeriodsConfigThatArrivesAfterTheFirstSurveyOwnsWhatItNamesOnceItHasCome) {
-  content.Write("late_owned.glb", ProbeModel());
+  WriteLookOfACard("late_owned.glb", "periods/late_look.json");
   content.Write("periods/late.json", R"({"$type": "Stage", "look": "periods/late_look.json"})");
-  content.Write("periods/late_look.json", R"({"name": "Look", "components": {"MeshRenderer":
-      {"mesh": "late_owned.glb#Card"}}})");
   StartEngine();
   Content::Get().Await("periods/late_look.json", 4);
   const std::string_view periods[] = {"periods/late.json"};
@@ -521,10 +525,8 @@ TEST_F(DrawingTest, APeriodsConfigThatArrivesAfterTheFirstSurveyOwnsWhatItNamesO
 }
 
 TEST_F(DrawingTest, AMeshThatAKindsConfigNamesIsDecodedInThePeriodsThatExpectTheKindAlone) {
-  content.Write("game_owned.glb", ProbeModel());
+  WriteLookOfACard("game_owned.glb", "games/path.json");
   content.Write("games/paths.json", R"({"$type": "Paths", "paths": ["games/path.json"]})");
-  content.Write("games/path.json", R"({"name": "Path", "components": {"MeshRenderer":
-      {"mesh": "game_owned.glb#Card"}}})");
   StartEngine();
   Residency::Own("Braiding", "games/paths.json");
   const Mesh& owned = *LoadAsset<Mesh>("game_owned.glb#Card");
