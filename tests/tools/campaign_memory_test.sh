@@ -9,10 +9,19 @@ trap 'rm -rf "$work"' EXIT
 
 # shellcheck source=report_field.sh
 source "$(dirname "$0")/report_field.sh"
+# Drawing and capturing the moments is what is measured, not the pictures: a campaign's come to some 900 MB at a
+# phone's size, more than a machine's disk may have free, so each is thrown away a moment after it is written.
 play() {
-  mkdir -p "$work/$1/shots" "$work/$1/cache"
+  local shots="$work/$1/shots"
+  mkdir -p "$shots" "$work/$1/cache"
   MESA_SHADER_CACHE_DIR="$work/$1/cache" "$BOT" --stages "$1" --fps 60 --size "$SIZE" --seed "$SEED" \
-    --shots "$work/$1/shots"
+    --shots "$shots" &
+  local bot=$!
+  while kill -0 "$bot" 2>/dev/null; do
+    find "$shots" -name '*.png' -delete
+    sleep 0.5
+  done
+  wait "$bot"
 }
 BOT=$1 SIZE=$2 SEED=$3 GPU_MB=$4
 # Side by side, each in a process of its own.

@@ -1,6 +1,8 @@
 #include "bot/photographer.hpp"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 
 #include <GLES3/gl3.h>
@@ -47,7 +49,8 @@ GlBackend& Photographer::Backend() { return _backend ? *_backend : _backend.empl
 void Photographer::Save(const std::string& name) {
   const std::filesystem::path path = _options.shotsFolder / fmt::format("{:04}_{}.png", ++_taken, name);
   std::ofstream file(path, std::ios::binary);
-  if (!(file << Backend().CaptureFrame().ToPng() << std::flush)) Fail("cannot write {}", path.string());
+  if (!(file << Backend().CaptureFrame().ToPng() << std::flush))
+    Fail("cannot write {}: {}", path.string(), std::strerror(errno));
   NoteCost();
 }
 
