@@ -249,7 +249,13 @@ class Marker {
 void BringBackPictures(State& state) {
   std::map<Key, const Texture*> wanted = std::exchange(state.wanted, {});
   std::map<Key, const Object*>& drawn = state.drawn[state.scenes];
-  std::erase_if(drawn, [](const auto& entry) { return !IsAlive(entry.first); });
+  // A mesh whose vertices the survey let go of belongs to what is over, such as an earlier stage's customer;
+  // its copy on the GPU goes with them, or each stage's would stay for as long as these scenes are loaded.
+  std::erase_if(drawn, [](const auto& entry) {
+    if (!IsAlive(entry.first)) return true;
+    const auto* mesh = dynamic_cast<const Mesh*>(entry.second);
+    return mesh && mesh->IsLetGo();
+  });
   const Mesh::Kinds expected = Expected(state);
   for (const auto& [key, asset] : drawn) {
     const auto* texture = dynamic_cast<const Texture*>(asset);

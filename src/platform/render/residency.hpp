@@ -18,7 +18,8 @@ class Texture;
 ///
 /// In use is what the objects of the loaded scenes name, and what was drawn before while the same scenes
 /// were loaded: objects that play makes from templates, such as a mini-game's markers, are not there at the
-/// survey, but they come again with the scenes that made them. A picture in use that was let go reads its
+/// survey, but they come again with the scenes that made them; not a mesh, though, whose vertices the survey
+/// lets go of, as an earlier stage's customer does. A picture in use that was let go reads its
 /// file at the survey, so that no frame of play has to. A picture that only kinds' configs name (`Own`) and
 /// that only hidden objects show, as a closed window of the interlude's does in a stage, is not in use in
 /// periods that expect none of those kinds.

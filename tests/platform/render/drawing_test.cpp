@@ -485,6 +485,36 @@ TEST_F(DrawingTest, AMeshThatAPeriodReadComesBackForOneThatPlaysTheSameAndIsLetG
   EXPECT_TRUE(card.IsLetGo()) << "it was only ever read as an object named it, or by other games";
 }
 
+TEST_F(DrawingTest, AMeshThatAnEarlierPeriodDrewGivesUpItsCopyWithItsVerticesThoughTheScenesStay) {
+  BeginPeriodAndSurvey("first", {"Cutting"});
+  const RenderStats empty = (Picture(), Backend().Stats());
+  // Made in play, as a customer's look is, and gone before the next period: the scenes stay loaded.
+  Residency::Play("Cutting");
+  SceneObject& probe = AddProbe();
+  Picture();
+  const RenderStats held = Backend().Stats();
+  EXPECT_GT(held.meshesHeld, empty.meshesHeld);
+  Destroy(probe);
+  Residency::Play("");
+  host->Step();
+
+  const Mesh& card = *LoadAsset<Mesh>("probe.glb#Card");
+  BeginPeriodAndSurvey("second", {"Braiding"});
+  EXPECT_TRUE(card.IsLetGo());
+  Picture();
+  EXPECT_EQ(Backend().Stats().meshesHeld, empty.meshesHeld) << "the GPU lets go of it too";
+  EXPECT_EQ(Backend().Stats().bytesHeld, empty.bytesHeld);
+
+  // A period that plays the same comes with the vertices, and play that shows it again decodes nothing.
+  BeginPeriodAndSurvey("third", {"Cutting"});
+  const uint64_t reloads = Mesh::Reloads();
+  Residency::Play("Cutting");
+  AddProbe();
+  Picture();
+  EXPECT_EQ(Mesh::Reloads(), reloads);
+  EXPECT_EQ(Backend().Stats().meshesHeld, held.meshesHeld);
+}
+
 TEST_F(DrawingTest, AMeshThatAPeriodsConfigNamesIsDecodedForThatPeriodAloneThoughNeverRead) {
   WriteLookOfACard("owned.glb", "periods/look.json");
   content.Write("periods/owner.json", R"({"$type": "Stage", "look": "periods/look.json"})");
