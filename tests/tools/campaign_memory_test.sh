@@ -17,8 +17,8 @@ trap finish EXIT
 
 # shellcheck source=report_field.sh
 source "$(dirname "$0")/report_field.sh"
-# Drawing and capturing the moments is what is measured, not the pictures: a campaign's come to some 900 MB at a
-# phone's size, more than a machine's disk may have free, so each is thrown away a moment after it is written.
+# Drawing and capturing the moments is what is measured, not the pictures: those of a campaign come to some 900 MB
+# at a phone's size, more than a machine's disk may have free, so each is thrown away a moment after it is written.
 play() {
   local shots="$work/$1/shots"
   mkdir -p "$shots" "$work/$1/cache"
