@@ -31,6 +31,9 @@ play() {
   done
   wait "$bot"
 }
+nothing_came_back_in_play() {
+  (($(field reloads_in_play "$1") == 0)) || { echo "a picture or mesh came back in a frame of play" >&2; exit 1; }
+}
 BOT=$1 SIZE=$2 SEED=$3 GPU_MB=$4 LONGER=${5:-}
 # Side by side, each in a process of its own.
 play 1 >"$work/first" &
@@ -45,7 +48,7 @@ first=$(<"$work/first") all=$(<"$work/all")
 grown=$(($(field resident_mb "$all") - $(field resident_mb "$first")))
 echo "resident memory grew by $grown MB: $(field resident_mb "$first") MB after one stage, $(field resident_mb "$all") after 21"
 ((grown <= 40)) || { echo "memory grew past the first stage's by more than 40 MB" >&2; exit 1; }
-(($(field reloads_in_play "$all") == 0)) || { echo "a picture or mesh came back in a frame of play" >&2; exit 1; }
+nothing_came_back_in_play "$all"
 gpu=$(field gpu_mb "$all")
 ((gpu > 0 && gpu <= GPU_MB)) || { echo "the GPU held $gpu MB, past its budget of $GPU_MB" >&2; exit 1; }
 [[ -n "$LONGER" ]] || exit 0
@@ -55,4 +58,4 @@ echo "after $LONGER stages: $(field resident_mb "$more") MB resident, $(field gp
 (($(field resident_mb "$more") <= $(field resident_mb "$all") + 5)) ||
   { echo "memory went on growing after 21 stages" >&2; exit 1; }
 (($(field gpu_mb "$more") <= gpu + 3)) || { echo "the GPU held more after $LONGER stages than after 21" >&2; exit 1; }
-(($(field reloads_in_play "$more") == 0)) || { echo "a picture or mesh came back in a frame of play" >&2; exit 1; }
+nothing_came_back_in_play "$more"

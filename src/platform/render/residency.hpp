@@ -72,7 +72,7 @@ class Residency {
   static bool IsSurveyAsked();
   /// One of the period's kinds is played from now on, such as a mini-game; none, between them.
   static void Play(std::string_view kind);
-  /// Counts the surveys of the process; a drawer that has seen the latest has nothing to let go.
+  /// Counts the surveys of the process, so that a frame can tell whether it ended with one.
   static uint64_t Round();
   /// Whether the latest survey found `asset` in use.
   static bool IsInUse(const Object& asset);
